@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+
+namespace store {
+
+// The folder of the tables that ship with the program: "data" beside the executable in a build,
+// or share/orvane/data of an installation.
+QString installedTablesFolder();
+
+// Creates the data folder when needed, copies in each shipped table the user does not have yet
+// (never overwriting one), and makes the data folder the current folder. Returns its path.
+QString prepareDataFolder(const QString& installedFolder);
+
+} // namespace store

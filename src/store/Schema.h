@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+namespace store {
+
+enum class FieldType { Text, Currency, Integer, Float };
+
+struct FieldDef {
+    QString name;
+    FieldType type = FieldType::Text;
+    int size = 0; // characters, text fields only
+};
+
+struct IndexDef {
+    QString name;       // empty for the primary index
+    QStringList fields; // key order
+    bool primary = false; // unique; decides the default order
+    bool caseInsensitive = false;
+};
+
+struct Schema {
+    std::vector<FieldDef> fields;
+    std::vector<IndexDef> indexes;
+
+    int fieldIndex(const QString& name) const; // -1 when absent
+    const IndexDef* primaryIndex() const;
+    const IndexDef* indexByName(const QString& name) const;
+};
+
+// "Year Issued;Month Issued" -> {"Year Issued", "Month Issued"}
+QStringList splitFieldList(const QString& fields);
+
+QString fieldTypeName(FieldType type);
+FieldType fieldTypeFromName(const QString& name, bool* ok);
+
+} // namespace store

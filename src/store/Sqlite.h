@@ -1,0 +1,60 @@
+#pragma once
+
+// Thin RAII wrappers over the SQLite C API, private to the table store.
+
+#include <QString>
+#include <QVariant>
+#include <memory>
+#include <sqlite3.h>
+
+namespace store::sqlite {
+
+class Database {
+public:
+    enum class Mode { ReadWrite, ReadOnly, Create };
+    Database(const QString& path, Mode mode); // raises store::Error naming the path
+    ~Database();
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+
+    sqlite3* handle() const { return m_db; }
+    const QString& path() const { return m_path; }
+    void exec(const QString& sql);
+    qint64 lastInsertRowid() const;
+    bool readOnly() const;
+    bool inTransaction() const;
+    // Changes whenever another connection commits to the same file.
+    qint64 dataVersion();
+    [[noreturn]] void fail(const QString& doing) const; // raises the error for the last failure
+
+private:
+    sqlite3* m_db = nullptr;
+    QString m_path;
+};
+
+class Statement {
+public:
+    Statement(Database& db, const QString& sql);
+    ~Statement();
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+
+    void bind(int position, const QVariant& value); // 1-based; a null QVariant binds NULL
+    bool step();    // true while a row is ready; raises the error of a failed step
+    int tryStep();  // the SQLite result code, for callers that handle some failures themselves
+    void reset(); // ready to run again, bindings cleared
+    int columnCount() const;
+    QVariant column(int i) const;
+    qint64 columnInt(int i) const;
+    QString columnText(int i) const;
+    bool columnIsNull(int i) const;
+
+private:
+    Database& m_db;
+    sqlite3_stmt* m_stmt = nullptr;
+};
+
+// A name quoted as an SQL identifier: the only way a field or index name enters SQL.
+QString quoted(const QString& identifier);
+
+} // namespace store::sqlite

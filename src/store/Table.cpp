@@ -1,0 +1,688 @@
+#include "Table.h"
+
+#include "Conversion.h"
+#include "Error.h"
+#include "Location.h"
+#include "Sqlite.h"
+#include "TableFile.h"
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryFile>
+#include <cmath>
+#include <filesystem>
+
+namespace store {
+
+using sqlite::quoted;
+
+namespace {
+
+const char* const NotEditing = "Dataset not in edit or insert mode";
+
+QString journalOf(const QString& path) { return path + "-journal"; }
+
+std::filesystem::path fsPath(const QString& path) { return std::filesystem::path(QFile::encodeName(path).toStdString()); }
+
+} // namespace
+
+struct Table::Statements {
+    Statements(sqlite::Database& db, const Schema& schema)
+        : selectRow(db, selectSql(schema)), insertRow(db, insertSql(schema)), updateRow(db, updateSql(schema)),
+          deleteRow(db, QString("DELETE FROM %1 WHERE rowid = ?").arg(tablefile::RecordsTable)),
+          dataVersion(db, "PRAGMA data_version") {}
+
+    static QStringList columns(const Schema& schema) {
+        QStringList names;
+        for (const FieldDef& field : schema.fields)
+            names << quoted(field.name);
+        return names;
+    }
+    static QString selectSql(const Schema& schema) {
+        return QString("SELECT %1 FROM %2 WHERE rowid = ?").arg(columns(schema).join(", "), tablefile::RecordsTable);
+    }
+    static QString insertSql(const Schema& schema) {
+        QStringList marks;
+        for (size_t i = 0; i < schema.fields.size(); ++i)
+            marks << "?";
+        return QString("INSERT INTO %1(%2) VALUES(%3)")
+            .arg(tablefile::RecordsTable, columns(schema).join(", "), marks.join(", "));
+    }
+    static QString updateSql(const Schema& schema) {
+        QStringList sets;
+        for (const QString& column : columns(schema))
+            sets << column + " = ?";
+        return QString("UPDATE %1 SET %2 WHERE rowid = ?").arg(tablefile::RecordsTable, sets.join(", "));
+    }
+
+    sqlite::Statement selectRow;
+    sqlite::Statement insertRow;
+    sqlite::Statement updateRow;
+    sqlite::Statement deleteRow;
+    sqlite::Statement dataVersion;
+    qint64 cachedRowid = -1; // the last row read for a grid
+    std::vector<QVariant> cachedRow;
+};
+
+Table::Table(QObject* parent) : QObject(parent) {}
+
+Table::~Table() {
+    m_statements.reset();
+    m_db.reset();
+}
+
+void Table::setDatabaseName(const QString& name) {
+    requireClosed("change the database name of");
+    m_databaseName = name;
+}
+
+void Table::setTableName(const QString& name) {
+    requireClosed("change the table name of");
+    m_tableName = name;
+}
+
+QString Table::filePath() const { return resolveTablePath(m_databaseName, m_tableName); }
+
+void Table::requireOpen() const {
+    if (!isOpen())
+        throw Error(QString("The table %1 is not open.").arg(nativePath(filePath())));
+}
+
+void Table::requireClosed(const char* operation) const {
+    if (isOpen())
+        throw Error(QString("Cannot %1 the table %2 while it is open.").arg(operation, nativePath(filePath())));
+}
+
+void Table::requireOurTable(const QString& path) const {
+    if (!QFileInfo(path).isFile())
+        throw Error(QString("The table %1 does not exist.").arg(nativePath(path)));
+    sqlite::Database db(path, sqlite::Database::Mode::ReadOnly);
+    tablefile::read(db);
+}
+
+void Table::setState(TableState state) {
+    if (m_state == state)
+        return;
+    m_state = state;
+    emit stateChanged();
+}
+
+// ---- open and close ----
+
+void Table::open() {
+    if (isOpen())
+        return;
+    const QString path = filePath();
+    const QFileInfo info(path);
+    if (!info.isFile())
+        throw Error(QString("The table %1 does not exist.").arg(nativePath(path)));
+    const bool writable = info.isWritable() && QFileInfo(info.absolutePath()).isWritable();
+    auto db = std::make_unique<sqlite::Database>(path, writable ? sqlite::Database::Mode::ReadWrite
+                                                                : sqlite::Database::Mode::ReadOnly);
+    Schema schema = tablefile::read(*db);
+    if (!m_indexName.isEmpty() && !schema.indexByName(m_indexName))
+        throw Error(QString("The table %1 has no index named '%2'.").arg(nativePath(path), m_indexName));
+    if (writable)
+        db->exec("PRAGMA journal_mode=DELETE; PRAGMA synchronous=FULL");
+    m_statements = std::make_unique<Statements>(*db, schema);
+    m_db = std::move(db);
+    m_schema = std::move(schema);
+    m_modified = false;
+    m_buffer.clear();
+    m_masterDirty = false;
+    m_state = TableState::Browse;
+    reload(-1);
+    emit stateChanged();
+    emit dataChanged();
+    emit cursorMoved();
+}
+
+void Table::close() {
+    if (!isOpen())
+        return;
+    if (m_batchDepth > 0) {
+        m_batchDepth = 1;
+        endBatch(false);
+    }
+    m_statements.reset();
+    m_db.reset();
+    m_buffer.clear();
+    m_modified = false;
+    m_rowids.clear();
+    m_positions.clear();
+    m_current.clear();
+    m_currentLoaded = false;
+    m_loaded = false;
+    m_pos = -1;
+    m_eof = m_bof = true;
+    setState(TableState::Inactive);
+    emit dataChanged();
+    emit cursorMoved();
+}
+
+// ---- the cursor ----
+
+const IndexDef* Table::currentIndex() const {
+    return m_indexName.isEmpty() ? nullptr : m_schema.indexByName(m_indexName);
+}
+
+QString Table::selectRowidsSql() const {
+    QString where;
+    if (m_master)
+        where = QString(" WHERE %1 = ?").arg(quoted(m_masterField));
+    return QString("SELECT rowid FROM %1%2 %3")
+        .arg(tablefile::RecordsTable, where, tablefile::orderBy(m_schema, currentIndex()));
+}
+
+void Table::reload(qint64 keepRowid) {
+    m_rowids.clear();
+    m_positions.clear();
+    m_statements->cachedRowid = -1;
+    bool query = true;
+    QVariant masterValue;
+    if (m_master) {
+        query = m_master->isOpen() && m_master->position() >= 0;
+        if (query)
+            masterValue = m_master->fieldByName(m_masterField).value();
+    }
+    if (query) {
+        sqlite::Statement rows(*m_db, selectRowidsSql());
+        if (m_master)
+            rows.bind(1, masterValue);
+        while (rows.step())
+            m_rowids.push_back(rows.columnInt(0));
+    }
+    m_statements->dataVersion.reset();
+    m_statements->dataVersion.step();
+    m_dataVersion = m_statements->dataVersion.columnInt(0);
+    m_statements->dataVersion.reset();
+    m_loaded = true;
+    m_masterDirty = false;
+    m_currentLoaded = false;
+
+    int position = m_rowids.empty() ? -1 : 0;
+    if (keepRowid >= 0) {
+        for (size_t i = 0; i < m_rowids.size(); ++i)
+            if (m_rowids[i] == keepRowid) {
+                position = int(i);
+                break;
+            }
+    }
+    m_pos = position;
+    m_eof = m_bof = m_rowids.empty();
+}
+
+void Table::ensureFresh() {
+    requireOpen();
+    if (m_state != TableState::Browse)
+        return; // a pending record keeps its place until it is posted or dropped
+    bool stale = !m_loaded || m_masterDirty;
+    if (!stale) {
+        m_statements->dataVersion.step();
+        stale = m_statements->dataVersion.columnInt(0) != m_dataVersion;
+        m_statements->dataVersion.reset();
+    }
+    if (stale) {
+        reload(m_pos >= 0 && size_t(m_pos) < m_rowids.size() ? m_rowids[size_t(m_pos)] : -1);
+        emit dataChanged();
+    }
+}
+
+void Table::moveToPosition(int position) {
+    m_pos = position;
+    m_currentLoaded = false;
+    emit cursorMoved();
+}
+
+void Table::first() {
+    requireOpen();
+    checkBrowseMode();
+    ensureFresh();
+    moveToPosition(m_rowids.empty() ? -1 : 0);
+    m_bof = true;
+    m_eof = m_rowids.empty();
+}
+
+void Table::next() {
+    requireOpen();
+    checkBrowseMode();
+    if (!m_loaded || m_masterDirty)
+        ensureFresh();
+    if (m_pos + 1 < int(m_rowids.size())) {
+        moveToPosition(m_pos + 1);
+        m_eof = m_bof = false;
+    } else {
+        m_eof = true;
+    }
+}
+
+void Table::prior() {
+    requireOpen();
+    checkBrowseMode();
+    if (!m_loaded || m_masterDirty)
+        ensureFresh();
+    if (m_pos > 0) {
+        moveToPosition(m_pos - 1);
+        m_eof = m_bof = false;
+    } else {
+        m_bof = true;
+    }
+}
+
+void Table::last() {
+    requireOpen();
+    checkBrowseMode();
+    ensureFresh();
+    moveToPosition(int(m_rowids.size()) - 1);
+    m_eof = true;
+    m_bof = m_rowids.empty();
+}
+
+void Table::moveTo(int position) {
+    requireOpen();
+    checkBrowseMode();
+    ensureFresh();
+    if (m_rowids.empty())
+        return;
+    moveToPosition(std::clamp(position, 0, int(m_rowids.size()) - 1));
+    m_eof = m_bof = false;
+}
+
+bool Table::isEmpty() { return recordCount() == 0; }
+
+int Table::recordCount() {
+    ensureFresh();
+    return int(m_rowids.size());
+}
+
+void Table::refresh() {
+    requireOpen();
+    checkBrowseMode();
+    reload(m_pos >= 0 ? m_rowids[size_t(m_pos)] : -1);
+    emit dataChanged();
+    emit cursorMoved();
+}
+
+std::vector<QVariant> Table::readRow(qint64 rowid) {
+    sqlite::Statement& select = m_statements->selectRow;
+    select.bind(1, rowid);
+    std::vector<QVariant> row(m_schema.fields.size());
+    if (select.step())
+        for (size_t i = 0; i < row.size(); ++i)
+            row[i] = select.column(int(i));
+    select.reset();
+    return row;
+}
+
+const std::vector<QVariant>& Table::currentValues() {
+    requireOpen();
+    if (m_state != TableState::Browse)
+        return m_buffer;
+    if (m_masterDirty)
+        ensureFresh();
+    if (!m_currentLoaded) {
+        m_current = m_pos >= 0 ? readRow(m_rowids[size_t(m_pos)]) : std::vector<QVariant>(m_schema.fields.size());
+        m_currentLoaded = true;
+    }
+    return m_current;
+}
+
+QVariant Table::valueAt(int position, int field) {
+    requireOpen();
+    if (field < 0 || field >= fieldCount() || position < 0 || position >= int(m_rowids.size()))
+        return {};
+    if (position == m_pos)
+        return currentValues()[size_t(field)];
+    const qint64 rowid = m_rowids[size_t(position)];
+    if (m_statements->cachedRowid != rowid) {
+        m_statements->cachedRow = readRow(rowid);
+        m_statements->cachedRowid = rowid;
+    }
+    return m_statements->cachedRow[size_t(field)];
+}
+
+int Table::positionOfRowid(qint64 rowid) {
+    if (m_positions.empty())
+        for (size_t i = 0; i < m_rowids.size(); ++i)
+            m_positions.emplace(m_rowids[i], int(i));
+    const auto found = m_positions.find(rowid);
+    return found == m_positions.end() ? -1 : found->second;
+}
+
+bool Table::locate(const QString& fieldName, const QString& value) {
+    requireOpen();
+    checkBrowseMode();
+    ensureFresh();
+    if (m_schema.fieldIndex(fieldName) < 0)
+        throw Error(QString("Field '%1' not found in %2.").arg(fieldName, nativePath(filePath())));
+    QString sql = selectRowidsSql();
+    const int order = sql.indexOf(" ORDER BY ");
+    sql.insert(order, QString(m_master ? " AND %1 = ?" : " WHERE %1 = ?").arg(quoted(fieldName)));
+    sqlite::Statement find(*m_db, sql + " LIMIT 1");
+    int bound = 1;
+    if (m_master) {
+        if (!(m_master->isOpen() && m_master->position() >= 0))
+            return false;
+        find.bind(bound++, m_master->fieldByName(m_masterField).value());
+    }
+    switch (m_schema.fields[size_t(m_schema.fieldIndex(fieldName))].type) {
+    case FieldType::Text: find.bind(bound, value); break;
+    case FieldType::Integer: find.bind(bound, parseInteger(value)); break;
+    case FieldType::Currency: find.bind(bound, parseCurrency(value).toDouble()); break;
+    case FieldType::Float: find.bind(bound, parseFloat(value)); break;
+    }
+    if (!find.step())
+        return false;
+    const int position = positionOfRowid(find.columnInt(0));
+    if (position < 0)
+        return false;
+    moveToPosition(position);
+    m_eof = m_bof = false;
+    return true;
+}
+
+// ---- editing ----
+
+void Table::checkBrowseMode() {
+    if (m_state == TableState::Edit || m_state == TableState::Insert) {
+        if (m_modified)
+            post();
+        else
+            cancel();
+    }
+}
+
+void Table::insert() {
+    requireOpen();
+    checkBrowseMode();
+    m_buffer.assign(m_schema.fields.size(), QVariant());
+    m_modified = false;
+    setState(TableState::Insert);
+    emit cursorMoved();
+}
+
+void Table::edit() {
+    requireOpen();
+    if (m_state != TableState::Browse)
+        return;
+    ensureFresh();
+    if (m_rowids.empty()) {
+        insert();
+        return;
+    }
+    m_buffer = currentValues();
+    m_modified = false;
+    setState(TableState::Edit);
+}
+
+void Table::post() {
+    if (m_state != TableState::Edit && m_state != TableState::Insert)
+        throw Error(NotEditing);
+    if (m_db->readOnly())
+        throw Error(QString("The table %1 is read-only; the change was not stored.").arg(nativePath(filePath())));
+    const bool inserting = m_state == TableState::Insert;
+    sqlite::Statement& write = inserting ? m_statements->insertRow : m_statements->updateRow;
+    for (size_t i = 0; i < m_buffer.size(); ++i)
+        write.bind(int(i) + 1, m_buffer[i]);
+    const qint64 editedRowid = inserting ? -1 : m_rowids[size_t(m_pos)];
+    if (!inserting)
+        write.bind(int(m_buffer.size()) + 1, editedRowid);
+    const int rc = write.tryStep();
+    write.reset();
+    if (rc != SQLITE_DONE) {
+        if (tablefile::isKeyViolation(sqlite3_extended_errcode(m_db->handle())))
+            throw Error(QString("Key violation: the table %1 already holds a record with the same key.")
+                            .arg(nativePath(filePath())));
+        m_db->fail("Cannot store the record in");
+    }
+
+    const qint64 rowid = inserting ? m_db->lastInsertRowid() : editedRowid;
+    // Only a change to a field that places the record (its keys, the link) moves it in the order.
+    bool orderMayChange = inserting || m_master || !m_currentLoaded;
+    if (!orderMayChange) {
+        QStringList placing = currentIndex() ? currentIndex()->fields : QStringList();
+        if (const IndexDef* primary = m_schema.primaryIndex())
+            placing << primary->fields;
+        for (const QString& name : placing) {
+            const size_t i = size_t(m_schema.fieldIndex(name));
+            orderMayChange = orderMayChange || m_current[i] != m_buffer[i];
+        }
+    }
+    std::vector<QVariant> written = std::move(m_buffer);
+    m_buffer.clear();
+    m_modified = false;
+    m_state = TableState::Browse;
+    if (orderMayChange) {
+        reload(rowid);
+    } else {
+        m_current = std::move(written);
+        m_currentLoaded = true;
+    }
+    m_statements->cachedRowid = -1;
+    emit stateChanged();
+    emit dataChanged();
+    emit cursorMoved();
+}
+
+void Table::cancel() {
+    if (m_state != TableState::Edit && m_state != TableState::Insert)
+        return;
+    m_buffer.clear();
+    m_modified = false;
+    setState(TableState::Browse);
+    emit cursorMoved();
+}
+
+void Table::deleteRecord() {
+    requireOpen();
+    if (m_state == TableState::Insert) {
+        cancel();
+        return;
+    }
+    cancel();
+    ensureFresh();
+    if (m_pos < 0)
+        throw Error(QString("Cannot delete a record: the table %1 is empty.").arg(nativePath(filePath())));
+    sqlite::Statement& remove = m_statements->deleteRow;
+    remove.bind(1, m_rowids[size_t(m_pos)]);
+    const int rc = remove.tryStep();
+    remove.reset();
+    if (rc != SQLITE_DONE)
+        m_db->fail("Cannot delete the record from");
+    m_rowids.erase(m_rowids.begin() + m_pos);
+    m_positions.clear();
+    m_statements->cachedRowid = -1;
+    if (m_pos >= int(m_rowids.size()))
+        m_pos = int(m_rowids.size()) - 1;
+    m_eof = m_bof = m_rowids.empty();
+    m_currentLoaded = false;
+    emit dataChanged();
+    emit cursorMoved();
+}
+
+void Table::writeBuffer(int field, const QVariant& value) {
+    if (m_state != TableState::Edit && m_state != TableState::Insert)
+        throw Error(NotEditing);
+    m_buffer[size_t(field)] = value;
+    m_modified = true;
+    emit fieldChanged(field);
+}
+
+Field Table::field(int index) {
+    if (index < 0 || index >= fieldCount())
+        throw Error(QString("The table %1 has no field number %2.").arg(nativePath(filePath())).arg(index + 1));
+    return Field(this, index);
+}
+
+Field Table::fieldByName(const QString& name) {
+    const int index = m_schema.fieldIndex(name);
+    if (index < 0)
+        throw Error(QString("Field '%1' not found in %2.").arg(name, nativePath(filePath())));
+    return Field(this, index);
+}
+
+// ---- order and links ----
+
+void Table::setIndexName(const QString& name) {
+    if (isOpen()) {
+        if (!name.isEmpty() && !m_schema.indexByName(name))
+            throw Error(QString("The table %1 has no index named '%2'.").arg(nativePath(filePath()), name));
+        checkBrowseMode();
+        const qint64 keep = m_pos >= 0 ? m_rowids[size_t(m_pos)] : -1;
+        m_indexName = name;
+        reload(keep);
+        emit dataChanged();
+        emit cursorMoved();
+    } else {
+        m_indexName = name;
+    }
+}
+
+void Table::setIndexFieldNames(const QString& fields) {
+    const QStringList wanted = splitFieldList(fields);
+    for (const IndexDef& index : m_schema.indexes)
+        if (index.fields == wanted) {
+            setIndexName(index.primary ? QString() : index.name);
+            return;
+        }
+    throw Error(QString("The table %1 has no index over '%2'.").arg(nativePath(filePath()), fields));
+}
+
+void Table::setMasterSource(Table* master, const QString& fieldName) {
+    if (m_masterConnection)
+        disconnect(m_masterConnection);
+    m_masterConnection = {};
+    if (isOpen())
+        checkBrowseMode();
+    m_master = master;
+    m_masterField = fieldName;
+    if (master) {
+        m_masterConnection = connect(master, &Table::cursorMoved, this, &Table::masterMoved);
+        connect(master, &Table::dataChanged, this, &Table::masterMoved, Qt::UniqueConnection);
+    }
+    if (isOpen()) {
+        reload(-1);
+        emit dataChanged();
+        emit cursorMoved();
+    }
+}
+
+void Table::masterMoved() {
+    m_masterDirty = true;
+    m_currentLoaded = false;
+    if (isOpen())
+        emit dataChanged();
+}
+
+// ---- whole tables ----
+
+bool Table::exists() const { return QFileInfo(filePath()).isFile(); }
+
+void Table::createTable() {
+    requireClosed("create");
+    const QString path = filePath();
+    const QFileInfo info(path);
+    if (info.exists())
+        throw Error(QString("The table %1 already exists.").arg(nativePath(path)));
+    if (!info.absoluteDir().exists())
+        throw Error(QString("The folder %1 does not exist.").arg(nativePath(info.absolutePath())));
+    QTemporaryFile building(info.absolutePath() + "/.orvane-new-XXXXXX");
+    if (!building.open())
+        throw Error(QString("Cannot create the table %1: %2.").arg(nativePath(path), building.errorString()));
+    {
+        sqlite::Database db(building.fileName(), sqlite::Database::Mode::ReadWrite);
+        db.exec("PRAGMA journal_mode=DELETE; PRAGMA synchronous=FULL");
+        tablefile::create(db, m_schema);
+    }
+    std::error_code failed;
+    std::filesystem::rename(fsPath(building.fileName()), fsPath(path), failed);
+    if (failed)
+        throw Error(QString("Cannot create the table %1: %2.")
+                        .arg(nativePath(path), QString::fromStdString(failed.message())));
+    building.setAutoRemove(false);
+}
+
+void Table::deleteTable(Removal how) {
+    requireClosed("delete");
+    const QString path = filePath();
+    requireOurTable(path);
+    bool gone = how == Removal::ToTrash && QFile::moveToTrash(path);
+    if (!gone)
+        gone = QFile::remove(path);
+    if (!gone)
+        throw Error(QString("Cannot delete the table %1.").arg(nativePath(path)));
+    QFile::remove(journalOf(path));
+}
+
+void Table::renameTable(const QString& newTableName) {
+    requireClosed("rename");
+    const QString from = filePath();
+    const QString to = resolveTablePath(m_databaseName, newTableName);
+    requireOurTable(from);
+    if (from != to) {
+        std::error_code failed;
+        std::filesystem::rename(fsPath(from), fsPath(to), failed);
+        if (failed)
+            throw Error(QString("Cannot rename the table %1 to %2: %3.")
+                            .arg(nativePath(from), nativePath(to), QString::fromStdString(failed.message())));
+        if (QFileInfo::exists(journalOf(from)))
+            std::filesystem::rename(fsPath(journalOf(from)), fsPath(journalOf(to)), failed);
+    }
+    m_tableName = newTableName;
+}
+
+void Table::copyTable(Table& destination) {
+    destination.requireClosed("replace");
+    const QString from = filePath();
+    const QString to = destination.filePath();
+    requireOurTable(from);
+    const QFileInfo target(to);
+    if (!target.absoluteDir().exists())
+        throw Error(QString("The folder %1 does not exist.").arg(nativePath(target.absolutePath())));
+    if (from == to)
+        return;
+    QTemporaryFile copying(target.absolutePath() + "/.orvane-copy-XXXXXX");
+    if (!copying.open())
+        throw Error(QString("Cannot write the table %1: %2.").arg(nativePath(to), copying.errorString()));
+    {
+        sqlite::Database source(from, sqlite::Database::Mode::ReadOnly);
+        sqlite::Database copy(copying.fileName(), sqlite::Database::Mode::ReadWrite);
+        sqlite3_backup* backup = sqlite3_backup_init(copy.handle(), "main", source.handle(), "main");
+        if (!backup)
+            copy.fail("Cannot copy the table to");
+        const int rc = sqlite3_backup_step(backup, -1);
+        sqlite3_backup_finish(backup);
+        if (rc != SQLITE_DONE)
+            copy.fail("Cannot copy the table to");
+        copy.exec("PRAGMA journal_mode=DELETE");
+    }
+    std::error_code failed;
+    std::filesystem::rename(fsPath(copying.fileName()), fsPath(to), failed);
+    if (failed)
+        throw Error(QString("Cannot write the table %1: %2.").arg(nativePath(to), QString::fromStdString(failed.message())));
+    copying.setAutoRemove(false);
+}
+
+// ---- transactions ----
+
+void Table::beginBatch() {
+    requireOpen();
+    if (m_batchDepth++ == 0 && !m_db->inTransaction())
+        m_db->exec("BEGIN");
+}
+
+void Table::endBatch(bool unwinding) {
+    if (m_batchDepth == 0 || --m_batchDepth > 0 || !m_db)
+        return;
+    if (!m_db->inTransaction())
+        return;
+    if (!unwinding) {
+        m_db->exec("COMMIT");
+        return;
+    }
+    // Already failing: keep what was posted if we can; the first error is the one to report.
+    if (sqlite3_exec(m_db->handle(), "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)
+        sqlite3_exec(m_db->handle(), "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
+} // namespace store

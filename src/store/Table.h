@@ -1,0 +1,184 @@
+#pragma once
+
+#include "Currency.h"
+#include "Schema.h"
+#include <QObject>
+#include <QVariant>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+namespace store {
+
+namespace sqlite {
+class Database;
+class Statement;
+} // namespace sqlite
+
+class Table;
+
+// One field of a table's current record (the pending record while editing), addressed by name.
+class Field {
+public:
+    const QString& name() const;
+    FieldType type() const;
+    int size() const;
+
+    bool isNull() const;
+    QVariant value() const; // null, QString, double or qint64
+    QString asString() const;
+    Currency asCurrency() const;
+    qint64 asInteger() const;
+    double asFloat() const;
+
+    void setAsString(const QString& text); // cut to a text field's width; converted for a number field
+    void setAsCurrency(Currency amount);
+    void setAsInteger(qint64 value);
+    void setAsFloat(double value); // a currency field keeps the double as given
+    void clear();
+
+private:
+    friend class Table;
+    Field(Table* table, int index) : m_table(table), m_index(index) {}
+    Table* m_table;
+    int m_index;
+};
+
+enum class TableState { Inactive, Browse, Edit, Insert };
+enum class Removal { Permanent, ToTrash };
+
+// A table component: names a table, opens it, and holds one cursor over its records in the order of
+// the chosen index. Every window and report that shares a component shares its cursor.
+class Table : public QObject {
+    Q_OBJECT
+public:
+    explicit Table(QObject* parent = nullptr);
+    ~Table() override;
+
+    void setDatabaseName(const QString& name);
+    const QString& databaseName() const { return m_databaseName; }
+    void setTableName(const QString& name);
+    const QString& tableName() const { return m_tableName; }
+    QString filePath() const; // where the names put the table
+
+    // The definitions: those given for createTable, or the open table's own.
+    Schema& definitions() { return m_schema; }
+    const Schema& definitions() const { return m_schema; }
+
+    void open();
+    void close(); // keeps the names, drops a pending record
+    bool isOpen() const { return m_state != TableState::Inactive; }
+    TableState state() const { return m_state; }
+
+    void first();
+    void next();
+    void prior();
+    void last();
+    void moveTo(int position); // 0-based, in the current order
+    bool eof() const { return m_eof; }
+    bool bof() const { return m_bof; }
+    bool isEmpty();
+    int recordCount();
+    int position() const { return m_pos; } // -1 when there is no current record
+
+    void insert(); // an empty pending record
+    void edit();
+    void post();
+    void cancel();
+    void deleteRecord();
+    void refresh();
+    bool isModified() const { return m_modified; }
+    // Posts a changed pending record, drops an unchanged one.
+    void checkBrowseMode();
+
+    int fieldCount() const { return int(m_schema.fields.size()); }
+    Field field(int index);
+    Field fieldByName(const QString& name);
+    // A value of any record in the current order, without moving the cursor (for grids).
+    QVariant valueAt(int position, int field);
+
+    // Moves to the first record, in the current order, whose field equals the text exactly.
+    bool locate(const QString& fieldName, const QString& value);
+
+    void setIndexName(const QString& name); // empty: primary order
+    const QString& indexName() const { return m_indexName; }
+    void setIndexFieldNames(const QString& fields); // picks the index over exactly these fields
+
+    // Limits this table to the records whose field equals the master's current record's field of
+    // the same name. A null master lifts the limit.
+    void setMasterSource(Table* master, const QString& fieldName);
+
+    // Whole-table operations; the table must be closed.
+    bool exists() const;
+    void createTable();
+    void deleteTable(Removal how = Removal::Permanent);
+    void renameTable(const QString& newTableName);
+    void copyTable(Table& destination); // the destination is created anew with every record
+
+    // Groups many posts into one transaction; what was posted is committed even when work throws.
+    template <class Work> void inOneTransaction(Work&& work) {
+        beginBatch();
+        try {
+            work();
+        } catch (...) {
+            endBatch(true);
+            throw;
+        }
+        endBatch(false);
+    }
+
+signals:
+    void cursorMoved();  // another record is current, or the current one was reloaded
+    void stateChanged(); // opened, closed, or edit/insert/browse changed
+    void dataChanged();  // records were added, changed or removed, or the order changed
+    void fieldChanged(int field);
+
+private:
+    friend class Field;
+    struct Statements;
+
+    void requireOpen() const;
+    void requireClosed(const char* operation) const;
+    void requireOurTable(const QString& path) const;
+    void setState(TableState state);
+    void ensureFresh();
+    void reload(qint64 keepRowid);
+    void moveToPosition(int position);
+    const std::vector<QVariant>& currentValues();
+    std::vector<QVariant> readRow(qint64 rowid);
+    QString selectRowidsSql() const;
+    const IndexDef* currentIndex() const;
+    void writeBuffer(int field, const QVariant& value);
+    int positionOfRowid(qint64 rowid);
+    void beginBatch();
+    void endBatch(bool unwinding);
+    void masterMoved();
+
+    QString m_databaseName;
+    QString m_tableName;
+    Schema m_schema;
+    QString m_indexName;
+    std::unique_ptr<sqlite::Database> m_db;
+    std::unique_ptr<Statements> m_statements;
+
+    TableState m_state = TableState::Inactive;
+    std::vector<qint64> m_rowids; // the records in the current order
+    std::unordered_map<qint64, int> m_positions; // rowid to position, built when locate needs it
+    bool m_loaded = false;
+    qint64 m_dataVersion = 0;
+    int m_pos = -1;
+    bool m_eof = true;
+    bool m_bof = true;
+    std::vector<QVariant> m_current;
+    bool m_currentLoaded = false;
+    std::vector<QVariant> m_buffer; // the pending record
+    bool m_modified = false;
+    int m_batchDepth = 0;
+
+    Table* m_master = nullptr;
+    QString m_masterField;
+    QMetaObject::Connection m_masterConnection;
+    bool m_masterDirty = false;
+};
+
+} // namespace store

@@ -1,0 +1,188 @@
+#include "BondFixture.h"
+#include "store/Error.h"
+#include <QFile>
+
+using store::Error;
+
+namespace {
+
+std::string errorOf(const std::function<void()>& action) {
+    try {
+        action();
+    } catch (const Error& e) {
+        return e.what();
+    }
+    return "(no error)";
+}
+
+} // namespace
+
+TEST_F(BondFileTest, DuplicateOfAllSevenKeyFieldsIsAKeyViolationAndStaysPending) {
+    addBond({"C123", "EE", "100", "03", "1995", "Ann", ""});
+    addBond({"C123", "EE", "100", "03", "1995", "Bob", ""}); // same serial, other owner: stored
+
+    bonds.insert();
+    bonds.fieldByName("Serial Number").setAsString("C123");
+    bonds.fieldByName("Type").setAsString("EE");
+    bonds.fieldByName("Face Value").setAsString("100");
+    bonds.fieldByName("Month Issued").setAsString("03");
+    bonds.fieldByName("Year Issued").setAsString("1995");
+    bonds.fieldByName("Owner").setAsString("Ann");
+    EXPECT_EQ(errorOf([&] { bonds.post(); }).rfind("Key violation", 0), 0u);
+    EXPECT_EQ(bonds.state(), store::TableState::Insert);
+    EXPECT_EQ(bonds.fieldByName("Owner").asString(), "Ann");
+
+    bonds.fieldByName("Owner").setAsString("Cy"); // corrected, it goes in
+    bonds.post();
+    EXPECT_EQ(bonds.recordCount(), 3);
+}
+
+TEST_F(BondFileTest, PostWithNothingPendingAndSettingInBrowseModeFail) {
+    EXPECT_EQ(errorOf([&] { bonds.post(); }), "Dataset not in edit or insert mode");
+    addBond({"A1", "EE"});
+    EXPECT_EQ(errorOf([&] { bonds.fieldByName("Type").setAsString("E"); }), "Dataset not in edit or insert mode");
+}
+
+TEST_F(BondFileTest, BrowseModeCheckPostsChangedAndDropsUnchangedRecords) {
+    addBond({"A1", "EE"});
+    bonds.insert(); // unchanged: dropped by the move
+    bonds.first();
+    EXPECT_EQ(bonds.recordCount(), 1);
+
+    bonds.insert();
+    bonds.fieldByName("Serial Number").setAsString("B2");
+    bonds.setIndexName("TypeIndex"); // a change of order stores it first
+    EXPECT_EQ(bonds.recordCount(), 2);
+    EXPECT_EQ(bonds.state(), store::TableState::Browse);
+
+    bonds.edit();
+    bonds.fieldByName("Owner").setAsString("Dee");
+    bonds.close(); // closing drops a pending change
+    bonds.open();
+    EXPECT_EQ(column("Owner"), QStringList({"", ""}));
+}
+
+TEST_F(BondFileTest, TextIsCutToTheFieldWidth) {
+    bonds.insert();
+    bonds.fieldByName("Serial Number").setAsString("ABCDEFGHIJKLMNOPQRST");
+    bonds.fieldByName("Owner").setAsString(QString(50, 'x'));
+    bonds.post();
+    EXPECT_EQ(bonds.fieldByName("Serial Number").asString(), "ABCDEFGHIJKLMN");
+    EXPECT_EQ(bonds.fieldByName("Owner").asString().size(), 35);
+}
+
+TEST_F(BondFileTest, CurrencyKeepsFourDecimalsAndFloatIsKeptAsGiven) {
+    bonds.insert();
+    bonds.fieldByName("Serial Number").setAsString("A1");
+    bonds.fieldByName("Value").setAsCurrency(store::Currency::fromUnits(12345699));
+    bonds.fieldByName("Interest").setAsFloat(8.680000305175781);
+    bonds.fieldByName("Face Value").setAsString("");
+    bonds.post();
+    bonds.close();
+    bonds.open();
+    EXPECT_EQ(bonds.fieldByName("Value").asCurrency().units, 12345699);
+    EXPECT_EQ(bonds.fieldByName("Value").asString(), "1234.5699");
+    EXPECT_DOUBLE_EQ(bonds.fieldByName("Interest").asFloat(), 8.680000305175781);
+    EXPECT_EQ(bonds.fieldByName("Interest").asCurrency().units, 86800);
+    EXPECT_TRUE(bonds.fieldByName("Face Value").isNull());
+    EXPECT_EQ(bonds.fieldByName("Face Value").asString(), "");
+}
+
+TEST_F(BondFileTest, ConversionErrorsNameTheText) {
+    bonds.insert();
+    EXPECT_EQ(errorOf([&] { bonds.fieldByName("Face Value").setAsString("ten"); }),
+              "'ten' is not a valid currency value");
+    bonds.fieldByName("Month Issued").setAsString("x5");
+    EXPECT_EQ(errorOf([&] { bonds.fieldByName("Month Issued").asInteger(); }), "'x5' is not a valid integer value");
+    EXPECT_EQ(errorOf([&] { bonds.fieldByName("Month Issued").asFloat(); }),
+              "'x5' is not a valid floating point value");
+    EXPECT_EQ(errorOf([&] { bonds.fieldByName("Month Issued").asCurrency(); }), "'x5' is not a valid currency value");
+    bonds.fieldByName("Month Issued").setAsString("07");
+    EXPECT_EQ(bonds.fieldByName("Month Issued").asInteger(), 7);
+}
+
+TEST_F(BondFileTest, EndOfTableComesWithANextPastTheLastRecord) {
+    bonds.first();
+    EXPECT_TRUE(bonds.eof());
+    EXPECT_TRUE(bonds.isEmpty());
+    addBond({"A1"});
+    addBond({"A2"});
+    bonds.first();
+    EXPECT_FALSE(bonds.eof());
+    bonds.next();
+    EXPECT_FALSE(bonds.eof());
+    EXPECT_EQ(bonds.fieldByName("Serial Number").asString(), "A2");
+    bonds.next();
+    EXPECT_TRUE(bonds.eof());
+    EXPECT_EQ(bonds.fieldByName("Serial Number").asString(), "A2");
+}
+
+TEST_F(BondFileTest, LocateIsExactAndCaseSensitive) {
+    addBond({"b1", "EE"});
+    addBond({"B1", "E"});
+    EXPECT_TRUE(bonds.locate("Serial Number", "B1"));
+    EXPECT_EQ(bonds.fieldByName("Type").asString(), "E");
+    EXPECT_FALSE(bonds.locate("Serial Number", "B"));
+    EXPECT_EQ(errorOf([&] { bonds.locate("Colour", "x"); }).rfind("Field 'Colour' not found", 0), 0u);
+}
+
+TEST_F(BondFileTest, DeleteRemovesTheCurrentRecord) {
+    addBond({"A1"});
+    addBond({"A2"});
+    addBond({"A3"});
+    ASSERT_TRUE(bonds.locate("Serial Number", "A2"));
+    bonds.deleteRecord();
+    EXPECT_EQ(bonds.fieldByName("Serial Number").asString(), "A3");
+    EXPECT_EQ(column("Serial Number"), QStringList({"A1", "A3"}));
+}
+
+TEST_F(BondFileTest, AnotherComponentOnTheSameFileSeesPostedRecords) {
+    store::Table other;
+    other.setDatabaseName("orvane");
+    other.setTableName("bonds.DB");
+    other.open();
+    EXPECT_TRUE(other.isEmpty());
+    addBond({"A1"});
+    other.first();
+    EXPECT_EQ(other.recordCount(), 1);
+    EXPECT_EQ(other.fieldByName("Serial Number").asString(), "A1");
+}
+
+TEST_F(BondFileTest, ManyPostsInOneTransactionKeepWhatWasPostedWhenWorkFails) {
+    for (int i = 0; i < 3; ++i)
+        addBond({QString("A%1").arg(i)});
+    EXPECT_THROW(bonds.inOneTransaction([&] {
+        for (bonds.first(); !bonds.eof(); bonds.next()) {
+            if (bonds.fieldByName("Serial Number").asString() == "A2")
+                throw Error("stopped");
+            bonds.edit();
+            bonds.fieldByName("Value").setAsString("5");
+            bonds.post();
+        }
+    }),
+                 Error);
+    bonds.close();
+    bonds.open();
+    EXPECT_EQ(column("Value"), QStringList({"5", "5", ""}));
+}
+
+TEST(TableOpen, MissingTableAndForeignFileGiveErrorsNamingThePath) {
+    TempDataFolder folder;
+    store::Table table;
+    table.setDatabaseName("orvane");
+    table.setTableName("nothere");
+    EXPECT_EQ(errorOf([&] { table.open(); }),
+              QString("The table %1 does not exist.").arg(folder.file("nothere.DB")).toStdString());
+
+    QFile text(folder.file("notes.db"));
+    ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+    text.write("just some words, not a table\n");
+    text.close();
+    table.setTableName("notes.db");
+    EXPECT_EQ(errorOf([&] { table.open(); }),
+              QString("%1 is not a table of this program.").arg(folder.file("notes.db")).toStdString());
+    QFile check(folder.file("notes.db"));
+    ASSERT_TRUE(check.open(QIODevice::ReadOnly));
+    EXPECT_EQ(check.readAll(), QByteArray("just some words, not a table\n"));
+    EXPECT_FALSE(table.isOpen());
+}

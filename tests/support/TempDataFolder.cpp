@@ -1,0 +1,19 @@
+#include "TempDataFolder.h"
+
+#include "store/DataFolder.h"
+#include <gtest/gtest.h>
+
+TempDataFolder::TempDataFolder()
+    : m_previousCurrent(QDir::currentPath()), m_previousAlias(qgetenv("ORVANE_DATA_DIR")) {
+    if (!m_dir.isValid())
+        ADD_FAILURE() << "cannot make a temporary folder";
+    qputenv("ORVANE_DATA_DIR", m_dir.path().toLocal8Bit());
+    QDir::setCurrent(m_dir.path());
+}
+
+TempDataFolder::~TempDataFolder() {
+    QDir::setCurrent(m_previousCurrent);
+    qputenv("ORVANE_DATA_DIR", m_previousAlias);
+}
+
+void TempDataFolder::installShippedTables() const { store::prepareDataFolder(ORVANE_TEST_BUILT_DATA_DIR); }
