@@ -1,0 +1,28 @@
+#include "Application.h"
+
+#include "Messages.h"
+#include <exception>
+
+namespace platform {
+
+Application::Application(int& argc, char** argv) : QApplication(argc, argv) {}
+
+bool Application::notify(QObject* receiver, QEvent* event) {
+    bool handled = false;
+    reportingErrors(activeWindow(), [&] { handled = QApplication::notify(receiver, event); });
+    return handled;
+}
+
+bool reportingErrors(QWidget* parent, const std::function<void()>& work) {
+    try {
+        work();
+        return true;
+    } catch (const std::exception& e) {
+        Messages::error(parent, QString::fromUtf8(e.what()));
+    } catch (...) {
+        Messages::error(parent, QObject::tr("An unexpected error stopped the command."));
+    }
+    return false;
+}
+
+} // namespace platform

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QApplication>
+
+namespace platform {
+
+// The application object, and the general error display: an exception that a command does not
+// handle is shown in a message box, the command stops where it was, and the program goes on.
+// No exception ever leaves an event handler into Qt.
+class Application : public QApplication {
+public:
+    Application(int& argc, char** argv);
+    bool notify(QObject* receiver, QEvent* event) override;
+};
+
+// Runs a piece of work, showing any error it raises in the general error display. Returns false
+// when it failed.
+bool reportingErrors(QWidget* parent, const std::function<void()>& work);
+
+} // namespace platform

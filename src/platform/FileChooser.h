@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+class QWidget;
+
+namespace platform {
+
+// An open-file or save-file chooser that keeps its settings between showings, as a window's
+// chooser component does. Tests answer it with scriptAnswer() instead of a person.
+class FileChooser {
+public:
+    enum class Kind { Open, Save };
+    explicit FileChooser(Kind kind) : m_kind(kind) {}
+
+    QString title;
+    QString fileName;      // filled in when the chooser opens; the chosen file afterwards
+    QString initialFolder; // empty: the current folder
+    QStringList filters;   // Qt form, "Savings bond file (*.db)"
+    QString defaultSuffix; // added to a typed name without one
+    bool multiple = false; // open chooser: several files may be chosen
+
+    // Shows the chooser; true when the user chose, with the choice in fileName (and files).
+    bool execute(QWidget* parent);
+    QStringList files; // every chosen file (one unless multiple)
+
+    // Test seam: the next choosers shown take these answers in turn (nullopt: the user cancels),
+    // and record what they showed.
+    static void scriptAnswer(std::optional<QString> answer);
+    static void scriptAnswers(std::optional<QStringList> answers);
+    static int pendingAnswers();
+    static void clearScript();
+    struct Shown {
+        QString title;
+        QString fileName;
+        QString initialFolder;
+    };
+    static const QList<Shown>& shown();
+
+private:
+    Kind m_kind;
+};
+
+} // namespace platform
