@@ -137,6 +137,12 @@ void Table::open() {
     emit cursorMoved();
 }
 
+void Table::open(const QString& databaseName, const QString& tableName) {
+    setDatabaseName(databaseName);
+    setTableName(tableName);
+    open();
+}
+
 void Table::close() {
     if (!isOpen())
         return;

@@ -66,6 +66,7 @@ public:
     const Schema& definitions() const { return m_schema; }
 
     void open();
+    void open(const QString& databaseName, const QString& tableName); // names it, then opens it
     void close(); // keeps the names, drops a pending record
     bool isOpen() const { return m_state != TableState::Inactive; }
     TableState state() const { return m_state; }

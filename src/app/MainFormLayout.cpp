@@ -1,0 +1,216 @@
+// The main window's menu, speed bar and body, built as the window is created.
+
+#include "Hints.h"
+#include "Pictures.h"
+#include "TMainForm.h"
+#include <QGridLayout>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QStyle>
+#include <QToolBar>
+#include <QToolButton>
+
+QAction* TMainForm::addItem(QMenu* menu, const char* name, const QString& caption, const QString& hint,
+                            const QKeySequence& shortcut, void (TMainForm::*handler)()) {
+    QAction* item = menu->addAction(caption);
+    item->setObjectName(name);
+    item->setStatusTip(longHint(hint));
+    item->setToolTip(shortHint(hint).isEmpty() ? caption : shortHint(hint));
+    item->setShortcut(shortcut);
+    if (handler)
+        connect(item, &QAction::triggered, this, handler);
+    return item;
+}
+
+void TMainForm::buildMenu() {
+    QMenuBar* bar = menuBar();
+    bar->setObjectName("MainMenu");
+    auto topMenu = [&](const char* name, const QString& caption, const QString& hint) {
+        QMenu* menu = bar->addMenu(caption);
+        menu->setObjectName(name);
+        menu->menuAction()->setStatusTip(longHint(hint));
+        menu->setToolTipsVisible(false);
+        return menu;
+    };
+    auto later = [this](const char* command) {
+        return [this, command] { showLater(command); };
+    };
+
+    FileMenu = topMenu("FileMenu", "&File", "Savings bond file menu items");
+    FileNewItem = addItem(FileMenu, "FileNewItem", "Create a &New Savings Bond file", "Create a new savings bond file",
+                          {}, &TMainForm::FileNew);
+    FileOpenItem = addItem(FileMenu, "FileOpenItem", "&Open an existing Savings Bond file",
+                           "Open an existing savings bond file", Qt::Key_F2, &TMainForm::FileOpen);
+    Close1 = addItem(FileMenu, "Close1", "&Close", "Close any open savings bond file", Qt::Key_F3,
+                     &TMainForm::Close1Click);
+    FileMenu->addSeparator();
+    FileSaveAsItem = addItem(FileMenu, "FileSaveAsItem", "Save &As...", "Save current savings bond file under a new name",
+                             Qt::Key_F5, &TMainForm::FileSaveAs);
+    FileMenu->addSeparator();
+    Delete1 = addItem(FileMenu, "Delete1", "&Delete", "Delete a savings bond file", {}, &TMainForm::Delete1Click);
+    ExporttoQuicken1 = addItem(FileMenu, "ExporttoQuicken1", "&Export Bond Values to Quicken",
+                               "Export files to Quicken format", Qt::Key_F6, nullptr);
+    ExportBondstoQuickenQIFfile1 = addItem(FileMenu, "ExportBondstoQuickenQIFfile1", "Export Bonds to Quicken QIF file",
+                                           "", Qt::Key_F7, nullptr);
+    PrintSetup1 = addItem(FileMenu, "PrintSetup1", "P&rint Setup...", "Select and setup printer", Qt::Key_F8,
+                          &TMainForm::FilePrintSetup);
+    Backupfiles1 = addItem(FileMenu, "Backupfiles1", "Backup files", "Backup your savings bond files", Qt::Key_F9, nullptr);
+    Restorefiles1 = addItem(FileMenu, "Restorefiles1", "Restore files", "Restore you savings bond files", Qt::Key_F10,
+                            nullptr);
+    ConvertfromotherversionofOrvane1 = addItem(FileMenu, "ConvertfromotherversionofOrvane1",
+                                               "Convert tables from earlier versions", "", {}, nullptr);
+    FileMenu->addSeparator();
+    FileExitItem = addItem(FileMenu, "FileExitItem", "E&xit", "Exit this application", QKeySequence(Qt::ALT | Qt::Key_F4),
+                           &TMainForm::Button1Click);
+
+    Edit1 = topMenu("Edit1", "&Edit", "Edit your Savings Bonds");
+    SavingsBonds1 = addItem(Edit1, "SavingsBonds1", "Savings &Bonds", "Edit your savings bond file",
+                            QKeySequence(Qt::ALT | Qt::Key_B), &TMainForm::SavingsBonds1Click);
+    SettheRedemptionDateAltS1 = addItem(Edit1, "SettheRedemptionDateAltS1", "&Set a Future Redemption Date",
+                                        "Set a new redemption date", QKeySequence(Qt::ALT | Qt::Key_S),
+                                        &TMainForm::SettheRedemptionDateAltS1Click);
+    SetReportInformation1 = addItem(Edit1, "SetReportInformation1", "Set Statement Report Information", "",
+                                    QKeySequence(Qt::ALT | Qt::Key_R), &TMainForm::SetReportInformation1Click);
+
+    Reports1 = topMenu("Reports1", "&Reports", "Generate bond reports");
+    IssueDate1 = addItem(Reports1, "IssueDate1", "&Issue Date", "Generate a report by issue date",
+                         QKeySequence(Qt::ALT | Qt::Key_F1), nullptr);
+    SerialNumber1 = addItem(Reports1, "SerialNumber1", "&Serial Number", "Generate a report by serial number",
+                            QKeySequence(Qt::ALT | Qt::Key_F2), nullptr);
+    Type1 = addItem(Reports1, "Type1", "&Type", "Generate a report by type", QKeySequence(Qt::ALT | Qt::Key_F3), nullptr);
+    FaceValue1 = addItem(Reports1, "FaceValue1", "&Face Value", "Generate a report by face value",
+                         QKeySequence(Qt::ALT | Qt::Key_F5), nullptr);
+    Owner1 = addItem(Reports1, "Owner1", "&Owner", "Generate a report by owner", QKeySequence(Qt::ALT | Qt::Key_F6),
+                     nullptr);
+    Beneficiary1 = addItem(Reports1, "Beneficiary1", "&Beneficiary", "Generate a report by beneficiary",
+                           QKeySequence(Qt::ALT | Qt::Key_F7), nullptr);
+    SavingsBondFinalMaturityDateReport1 =
+        addItem(Reports1, "SavingsBondFinalMaturityDateReport1", "Savings Bond Final Maturity Date Report", "",
+                QKeySequence(Qt::ALT | Qt::Key_F8), nullptr);
+    YeartoDateInterestReport1 = addItem(Reports1, "YeartoDateInterestReport1", "Year to Date Interest Report", "",
+                                        QKeySequence(Qt::ALT | Qt::Key_F9), nullptr);
+    SavingsBondStatement1 = addItem(Reports1, "SavingsBondStatement1", "Savings Bond Statement", "",
+                                    QKeySequence(Qt::ALT | Qt::Key_F10), nullptr);
+
+    Utilities1 = topMenu("Utilities1", "Utilities", "");
+    PersonalInformation1 = addItem(Utilities1, "PersonalInformation1", "Personal Information", "", {},
+                                   &TMainForm::PersonalInformation1Click);
+
+    HelpMenu = topMenu("HelpMenu", "&Help", "");
+    HelpContentsItem = addItem(HelpMenu, "HelpContentsItem", "&Contents", "Display the help contents screen",
+                               Qt::Key_F1, nullptr);
+    Checkforupdates1 = addItem(HelpMenu, "Checkforupdates1", "Check for updates", "", {}, nullptr);
+    HelpMenu->addSeparator();
+    Warranty1 = addItem(HelpMenu, "Warranty1", "Warranty", "", {}, nullptr);
+    HelpAboutItem = addItem(HelpMenu, "HelpAboutItem", "&About...", "Show program information", {}, &TMainForm::HelpAbout);
+
+    // Commands whose windows or work come in later versions say so rather than doing nothing.
+    const std::pair<QAction*, const char*> pending[] = {
+        {ExporttoQuicken1, "Export Bond Values to Quicken"},
+        {ExportBondstoQuickenQIFfile1, "Export Bonds to Quicken QIF file"},
+        {Backupfiles1, "Backup files"},
+        {Restorefiles1, "Restore files"},
+        {ConvertfromotherversionofOrvane1, "Convert tables from earlier versions"},
+        {IssueDate1, "Issue Date Report"},
+        {SerialNumber1, "Serial Number Report"},
+        {Type1, "Bond Type Report"},
+        {FaceValue1, "Face Value Report"},
+        {Owner1, "Owner Report"},
+        {Beneficiary1, "Beneficiary Report"},
+        {SavingsBondFinalMaturityDateReport1, "Savings Bond Final Maturity Date Report"},
+        {YeartoDateInterestReport1, "Year to Date Interest Report"},
+        {SavingsBondStatement1, "Savings Bond Statement"},
+        {HelpContentsItem, "Help Contents"},
+        {Checkforupdates1, "Check for updates"},
+        {Warranty1, "Warranty"},
+    };
+    for (const auto& [item, command] : pending)
+        connect(item, &QAction::triggered, this, later(command));
+}
+
+QToolButton* TMainForm::addSpeedButton(const char* name, const QIcon& icon, const QString& hint,
+                                       void (TMainForm::*handler)()) {
+    auto* button = new QToolButton(SpeedBar);
+    button->setObjectName(name);
+    button->setIcon(icon);
+    button->setToolTip(shortHint(hint));
+    button->setProperty("hint", hint);
+    button->setAutoRaise(true);
+    button->installEventFilter(this);
+    if (handler)
+        connect(button, &QToolButton::clicked, this, handler);
+    SpeedBar->addWidget(button);
+    return button;
+}
+
+void TMainForm::buildSpeedBar() {
+    SpeedBar = addToolBar("SpeedBar");
+    SpeedBar->setObjectName("SpeedBar");
+    SpeedBar->setMovable(false);
+    SpeedBar->setFixedHeight(33);
+    SpeedBar->setIconSize(QSize(20, 20));
+    SpeedBar->toggleViewAction()->setVisible(false);
+    setContextMenuPolicy(Qt::NoContextMenu);
+    QStyle* s = style();
+    SpeedButton1 = addSpeedButton("SpeedButton1", s->standardIcon(QStyle::SP_FileIcon), "New|New", &TMainForm::FileNew);
+    SpeedButton2 = addSpeedButton("SpeedButton2", s->standardIcon(QStyle::SP_DialogOpenButton), "Open|Open",
+                                  &TMainForm::FileOpen);
+    SpeedButton4 = addSpeedButton("SpeedButton4", s->standardIcon(QStyle::SP_DialogSaveButton), "Save As|Save As",
+                                  &TMainForm::FileSaveAs);
+    SpeedButton6 = addSpeedButton("SpeedButton6", pictures::printerGlyph(), "Print Setup|Print Setup",
+                                  &TMainForm::FilePrintSetup);
+    SpeedBar->addSeparator();
+    SpeedButton8 = addSpeedButton("SpeedButton8", s->standardIcon(QStyle::SP_DialogHelpButton),
+                                  "Help Contents|Help Contents", nullptr);
+    connect(SpeedButton8, &QToolButton::clicked, this, [this] { showLater("Help Contents"); });
+    SpeedButton9 = addSpeedButton("SpeedButton9", s->standardIcon(QStyle::SP_MessageBoxInformation), "About|About",
+                                  &TMainForm::HelpAbout);
+    SpeedButton7 = addSpeedButton("SpeedButton7", s->standardIcon(QStyle::SP_DialogCloseButton), "Exit|Exit",
+                                  &TMainForm::Button1Click);
+}
+
+void TMainForm::buildBody() {
+    auto* body = new QWidget(this);
+    body->setObjectName("body");
+    auto* grid = new QGridLayout(body);
+    grid->setContentsMargins(0, 0, 12, 12);
+    grid->setHorizontalSpacing(12);
+
+    Image1 = new QLabel(body);
+    Image1->setObjectName("Image1");
+    Image1->setPixmap(pictures::banner());
+    Image1->setFixedSize(401, 81);
+    grid->addWidget(Image1, 0, 0, 1, 3, Qt::AlignLeft | Qt::AlignTop);
+
+    BitBtn1 = new QPushButton(body);
+    BitBtn1->setObjectName("BitBtn1");
+    BitBtn1->setFixedSize(115, 73);
+    BitBtn1->setIcon(pictures::wizard());
+    BitBtn1->setIconSize(QSize(105, 63));
+    BitBtn1->setToolTip("Savings Bond Wizard");
+    connect(BitBtn1, &QPushButton::clicked, this, &TMainForm::BitBtn1Click);
+    grid->addWidget(BitBtn1, 0, 3, Qt::AlignRight | Qt::AlignVCenter);
+
+    auto button = [&](const char* name, const QString& caption, int column) {
+        auto* b = new QPushButton(caption, body);
+        b->setObjectName(name);
+        b->setMinimumWidth(120);
+        grid->addWidget(b, 1, column);
+        return b;
+    };
+    OpenButton = button("OpenButton", "Open Bond File", 0);
+    BondValueButton = button("BondValueButton", "Bond Value Report", 1);
+    Button6 = button("Button6", "Help", 2);
+    Button1 = button("Button1", "Exit", 3);
+    grid->setColumnMinimumWidth(0, 130);
+    connect(OpenButton, &QPushButton::clicked, this, &TMainForm::FileOpen);
+    connect(BondValueButton, &QPushButton::clicked, this, [this] { showLater("Bond Value Report"); });
+    connect(Button1, &QPushButton::clicked, this, &TMainForm::Button1Click);
+    connect(Button6, &QPushButton::clicked, this, [this] { showLater("Help Contents"); });
+    for (QWidget* control : {static_cast<QWidget*>(Image1), static_cast<QWidget*>(BitBtn1), static_cast<QWidget*>(OpenButton),
+                             static_cast<QWidget*>(BondValueButton), static_cast<QWidget*>(Button6),
+                             static_cast<QWidget*>(Button1)})
+        control->installEventFilter(this);
+    setCentralWidget(body);
+}

@@ -1,0 +1,106 @@
+#include "Pictures.h"
+
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace pictures {
+
+namespace {
+
+const QColor Ink(0x1f, 0x4e, 0x3d);
+const QColor Paper(0xf4, 0xf1, 0xe4);
+const QColor Gold(0xc8, 0x9b, 0x3c);
+
+// A bond certificate in miniature: framed paper with a seal.
+void drawCertificate(QPainter& p, const QRectF& r) {
+    p.setPen(QPen(Ink, 1.5));
+    p.setBrush(Paper);
+    p.drawRoundedRect(r, 3, 3);
+    p.setPen(QPen(Ink, 0.8, Qt::DashLine));
+    p.setBrush(Qt::NoBrush);
+    p.drawRoundedRect(r.adjusted(4, 4, -4, -4), 2, 2);
+    const qreal d = r.height() * 0.38;
+    p.setPen(QPen(Gold.darker(130), 1));
+    p.setBrush(Gold);
+    p.drawEllipse(QPointF(r.right() - d * 0.9, r.center().y()), d / 2, d / 2);
+    p.setPen(QPen(Ink, 1.2));
+    for (int i = 0; i < 3; ++i) {
+        const qreal y = r.top() + r.height() * (0.35 + 0.15 * i);
+        p.drawLine(QPointF(r.left() + 10, y), QPointF(r.right() - d * 1.6, y));
+    }
+}
+
+} // namespace
+
+QPixmap banner() {
+    QPixmap pixmap(401, 81);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient sky(0, 0, 401, 81);
+    sky.setColorAt(0, Ink);
+    sky.setColorAt(1, Ink.lighter(160));
+    p.fillRect(pixmap.rect(), sky);
+    drawCertificate(p, QRectF(14, 14, 86, 54));
+    p.setPen(Paper);
+    QFont title("Liberation Serif", 26, QFont::Bold);
+    p.setFont(title);
+    p.drawText(QRectF(116, 8, 280, 42), Qt::AlignLeft | Qt::AlignVCenter, "Orvane");
+    QFont tagline("Liberation Sans", 10);
+    p.setFont(tagline);
+    p.setPen(Gold.lighter(130));
+    p.drawText(QRectF(118, 48, 280, 22), Qt::AlignLeft | Qt::AlignVCenter, "Your savings bonds, valued to the cent");
+    return pixmap;
+}
+
+QPixmap wizard() {
+    QPixmap pixmap(105, 63);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    drawCertificate(p, QRectF(4, 8, 70, 46));
+    p.setPen(QPen(Ink, 4, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(60, 58), QPointF(92, 18));
+    p.setPen(Qt::NoPen);
+    p.setBrush(Gold);
+    QPainterPath star;
+    const QPointF c(94, 14);
+    for (int i = 0; i < 10; ++i) {
+        const qreal radius = i % 2 ? 4.0 : 10.0;
+        const qreal angle = M_PI / 5 * i - M_PI / 2;
+        const QPointF point(c.x() + radius * std::cos(angle), c.y() + radius * std::sin(angle));
+        i == 0 ? star.moveTo(point) : star.lineTo(point);
+    }
+    star.closeSubpath();
+    p.drawPath(star);
+    p.setPen(Ink);
+    p.setFont(QFont("Liberation Sans", 8, QFont::Bold));
+    p.drawText(QRectF(0, 50, 105, 13), Qt::AlignLeft, "Wizard");
+    return pixmap;
+}
+
+QPixmap logo() {
+    QPixmap pixmap(96, 64);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    drawCertificate(p, QRectF(2, 4, 92, 56));
+    return pixmap;
+}
+
+QIcon printerGlyph() {
+    QPixmap pixmap(20, 20);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(0x30, 0x30, 0x30), 1.2));
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(5.5, 2.5, 9, 6));
+    p.setBrush(QColor(0x80, 0x80, 0x80));
+    p.drawRoundedRect(QRectF(2.5, 8.5, 15, 6), 1.5, 1.5);
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(5.5, 12.5, 9, 5));
+    return QIcon(pixmap);
+}
+
+} // namespace pictures

@@ -1,0 +1,221 @@
+#include "TMainForm.h"
+
+#include "Hints.h"
+#include "Tabout.h"
+#include "TtheWizard.h"
+#include "Windows.h"
+#include "editing/TPersonalInfo.h"
+#include "editing/Tedit.h"
+#include "platform/Messages.h"
+#include "platform/Modal.h"
+#include "platform/Printing.h"
+#include "reports/TFinalMaturityForm.h"
+#include "reports/TYTDIntForm.h"
+#include "reports/TexportReport.h"
+#include "reports/TgenericReport.h"
+#include "reports/Tquickenquif.h"
+#include "statement/TstatementForm.h"
+#include "store/BondTable.h"
+#include "store/Error.h"
+#include "store/Location.h"
+#include "store/TnewBondDlg.h"
+#include "valuation/TredemptionDate.h"
+#include "platform/Application.h"
+#include <QCloseEvent>
+#include <QMenu>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QStatusTipEvent>
+#include <QToolButton>
+
+TMainForm::TMainForm(QWidget* parent)
+    : QMainWindow(parent), Table1(this), govtbl(this), oldFormatTable(this), sourcetable(this), targettable(this) {
+    setObjectName("MainForm");
+    setWindowTitle("Orvane");
+    Table1.setTableName("a.DB");
+    oldFormatTable.setTableName("old.db");
+
+    OpenDialog.filters = {"Savings bond file name (*.db *.DB)"};
+    OpenDialog.defaultSuffix = "db";
+    OpenDialog.fileName = "*.db";
+    OpenDialog.initialFolder = store::dataFolder();
+    SaveDialog.filters = {"Savings Bond Database (*.db *.DB)"};
+    SaveDialog.fileName = "*.db";
+
+    buildMenu();
+    buildSpeedBar();
+    buildBody();
+    StatusLine = new QStatusBar(this);
+    StatusLine->setObjectName("StatusLine");
+    StatusLine->setSizeGripEnabled(false);
+    setStatusBar(StatusLine);
+
+    govtbl.setDatabaseName(store::Alias);
+    govtbl.setTableName("govtbl.db");
+    govtbl.open();
+    govtbl.setIndexFieldNames("Table Key");
+    applyFileState(false);
+}
+
+TMainForm::~TMainForm() = default;
+
+void TMainForm::attach(Windows& windows) {
+    m_windows = &windows;
+    applyFileState(Table1.isOpen());
+}
+
+void TMainForm::applyFileState(bool fileOpen) {
+    for (QAction* item : {FileNewItem, FileOpenItem})
+        item->setEnabled(!fileOpen);
+    for (QAction* item : {Close1, FileSaveAsItem, SavingsBonds1, ExporttoQuicken1, ExportBondstoQuickenQIFfile1})
+        item->setEnabled(fileOpen);
+    // The whole Reports menu; its items too, so their shortcuts do nothing while it is off.
+    Reports1->menuAction()->setEnabled(fileOpen);
+    for (QAction* item : Reports1->actions())
+        item->setEnabled(fileOpen);
+    SpeedButton1->setEnabled(!fileOpen);
+    SpeedButton2->setEnabled(!fileOpen);
+    SpeedButton4->setEnabled(fileOpen);
+    OpenButton->setEnabled(!fileOpen);
+    BondValueButton->setEnabled(fileOpen);
+    if (m_windows && m_windows->theWizard)
+        m_windows->theWizard->followFileState(fileOpen);
+}
+
+// ---- the file commands ----
+
+void TMainForm::FileNew() { platform::execModal(*m_windows->newBondDlg); }
+
+void TMainForm::FileOpen() {
+    OpenDialog.title = "Open";
+    OpenDialog.fileName = "*.db";
+    if (!OpenDialog.execute(this))
+        return;
+    openChosenBondFile(OpenDialog.fileName);
+    applyFileState(true);
+    platform::execModal(*m_windows->edit);
+}
+
+void TMainForm::openChosenBondFile(const QString& path) {
+    Table1.setTableName(path);
+    Table1.open();
+    if (!store::isBondTable(Table1.definitions())) {
+        Table1.close();
+        throw store::Error(QString("%1 is not a bond file: it lacks the fields of a bond file, so it was not "
+                                   "opened.")
+                               .arg(store::nativePath(path)));
+    }
+}
+
+void TMainForm::Close1Click() {
+    if (!settlePendingBond())
+        return;
+    Table1.close();
+    applyFileState(false);
+}
+
+void TMainForm::FileSaveAs() {
+    if (!SaveDialog.execute(this))
+        return;
+    if (!settlePendingBond())
+        return;
+    Table1.close();
+    try {
+        Table1.renameTable(SaveDialog.fileName);
+    } catch (...) {
+        Table1.open(); // still under its old name
+        throw;
+    }
+    Table1.open();
+}
+
+void TMainForm::Delete1Click() {
+    OpenDialog.title = "Please select file to delete.";
+    if (!OpenDialog.execute(this))
+        return;
+    if (!settlePendingBond())
+        return;
+    const bool wasOpen = Table1.isOpen();
+    const QString openDatabase = Table1.databaseName();
+    const QString openTable = Table1.tableName();
+    const QString openPath = Table1.filePath();
+    Table1.close();
+    Table1.setDatabaseName(store::Alias);
+    Table1.setTableName(OpenDialog.fileName);
+    const bool deletingOpenFile = wasOpen && Table1.filePath() == openPath;
+    auto reopenPrevious = [&] {
+        if (wasOpen && !(deletingOpenFile && !Table1.exists())) {
+            Table1.setDatabaseName(openDatabase);
+            Table1.setTableName(openTable);
+            Table1.open();
+        }
+        applyFileState(Table1.isOpen());
+    };
+    try {
+        Table1.deleteTable(store::Removal::ToTrash);
+    } catch (...) {
+        reopenPrevious();
+        throw;
+    }
+    reopenPrevious();
+}
+
+void TMainForm::FilePrintSetup() { platform::printerSetup(this); }
+
+void TMainForm::Button1Click() { close(); }
+
+bool TMainForm::settlePendingBond() {
+    const store::TableState state = Table1.state();
+    if ((state != store::TableState::Edit && state != store::TableState::Insert) || !Table1.isModified())
+        return true;
+    if (platform::Messages::question(this, "Orvane",
+                                     "The bond you were editing has changes that are not saved yet. Save them?"))
+        Table1.post(); // a refused post raises its error and stops the command
+    else
+        Table1.cancel();
+    return true;
+}
+
+void TMainForm::closeEvent(QCloseEvent* event) {
+    bool settled = false;
+    platform::reportingErrors(this, [&] { settled = settlePendingBond(); });
+    if (settled)
+        event->accept();
+    else
+        event->ignore();
+}
+
+// ---- windows shown by commands ----
+
+void TMainForm::HelpAbout() { platform::execModal(*m_windows->about); }
+void TMainForm::BitBtn1Click() { platform::execModal(*m_windows->theWizard); }
+void TMainForm::SavingsBonds1Click() { platform::execModal(*m_windows->edit); }
+void TMainForm::SettheRedemptionDateAltS1Click() { platform::execModal(*m_windows->redemptionDate); }
+void TMainForm::SetReportInformation1Click() { platform::execModal(*m_windows->statementForm); }
+void TMainForm::PersonalInformation1Click() { platform::execModal(*m_windows->PersonalInfo); }
+
+void TMainForm::showLater(const char* command) {
+    platform::Messages::information(this, "Orvane",
+                                    QString("\"%1\" is not available in this version yet.").arg(command));
+}
+
+// ---- hints ----
+
+void TMainForm::ShowHint(const QString& hint) { StatusLine->showMessage(longHint(hint)); }
+
+bool TMainForm::event(QEvent* event) {
+    if (event->type() == QEvent::StatusTip) {
+        ShowHint(static_cast<QStatusTipEvent*>(event)->tip());
+        return true;
+    }
+    return QMainWindow::event(event);
+}
+
+bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
+    // Controls: the pointer on a control shows its hint; a control without one clears the line.
+    if (event->type() == QEvent::Enter)
+        ShowHint(watched->property("hint").toString());
+    else if (event->type() == QEvent::Leave)
+        ShowHint(QString());
+    return QMainWindow::eventFilter(watched, event);
+}

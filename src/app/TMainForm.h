@@ -1,0 +1,128 @@
+#pragma once
+
+#include "platform/FileChooser.h"
+#include "store/Table.h"
+#include <QMainWindow>
+
+class QAction;
+class QLabel;
+class QMenu;
+class QPushButton;
+class QStatusBar;
+class QToolBar;
+class QToolButton;
+struct Windows;
+
+// The main window: menu, speed bar, buttons and status line; owns the open bond file (Table1) and
+// the redemption table (govtbl), and starts every command.
+class TMainForm : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit TMainForm(QWidget* parent = nullptr);
+    ~TMainForm() override;
+
+    // The other windows, once they all exist.
+    void attach(Windows& windows);
+    // The no-file state (false) or the open-file state (true), wizard included.
+    void applyFileState(bool fileOpen);
+
+    // Tables, as every other window reaches them.
+    store::Table Table1;
+    store::Table govtbl;
+    store::Table oldFormatTable;
+    store::Table sourcetable;
+    store::Table targettable;
+
+    platform::FileChooser OpenDialog{platform::FileChooser::Kind::Open};
+    platform::FileChooser SaveDialog{platform::FileChooser::Kind::Save};
+
+    // Menu items.
+    QMenu* FileMenu;
+    QAction* FileNewItem;
+    QAction* FileOpenItem;
+    QAction* Close1;
+    QAction* FileSaveAsItem;
+    QAction* Delete1;
+    QAction* ExporttoQuicken1;
+    QAction* ExportBondstoQuickenQIFfile1;
+    QAction* PrintSetup1;
+    QAction* Backupfiles1;
+    QAction* Restorefiles1;
+    QAction* ConvertfromotherversionofOrvane1;
+    QAction* FileExitItem;
+    QMenu* Edit1;
+    QAction* SavingsBonds1;
+    QAction* SettheRedemptionDateAltS1;
+    QAction* SetReportInformation1;
+    QMenu* Reports1;
+    QAction* IssueDate1;
+    QAction* SerialNumber1;
+    QAction* Type1;
+    QAction* FaceValue1;
+    QAction* Owner1;
+    QAction* Beneficiary1;
+    QAction* SavingsBondFinalMaturityDateReport1;
+    QAction* YeartoDateInterestReport1;
+    QAction* SavingsBondStatement1;
+    QMenu* Utilities1;
+    QAction* PersonalInformation1;
+    QMenu* HelpMenu;
+    QAction* HelpContentsItem;
+    QAction* Checkforupdates1;
+    QAction* Warranty1;
+    QAction* HelpAboutItem;
+
+    // Speed bar, picture and buttons.
+    QToolBar* SpeedBar;
+    QToolButton* SpeedButton1;
+    QToolButton* SpeedButton2;
+    QToolButton* SpeedButton4;
+    QToolButton* SpeedButton6;
+    QToolButton* SpeedButton8;
+    QToolButton* SpeedButton9;
+    QToolButton* SpeedButton7;
+    QLabel* Image1;
+    QPushButton* OpenButton;
+    QPushButton* BondValueButton;
+    QPushButton* BitBtn1;
+    QPushButton* Button6;
+    QPushButton* Button1;
+    QStatusBar* StatusLine;
+
+    // Commands.
+    void FileNew();
+    void FileOpen();
+    void Close1Click();
+    void FileSaveAs();
+    void Delete1Click();
+    void FilePrintSetup();
+    void Button1Click();
+    void HelpAbout();
+    void BitBtn1Click();
+    void SavingsBonds1Click();
+    void SettheRedemptionDateAltS1Click();
+    void SetReportInformation1Click();
+    void PersonalInformation1Click();
+
+    // The status line: the long part of a hint.
+    void ShowHint(const QString& hint);
+
+protected:
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildMenu();
+    void buildSpeedBar();
+    void buildBody();
+    QAction* addItem(QMenu* menu, const char* name, const QString& caption, const QString& hint,
+                     const QKeySequence& shortcut, void (TMainForm::*handler)());
+    QToolButton* addSpeedButton(const char* name, const QIcon& icon, const QString& hint, void (TMainForm::*handler)());
+    void showLater(const char* command);
+    // Closing the bond file with a changed bond still pending asks whether to keep it; false to stop.
+    bool settlePendingBond();
+    void openChosenBondFile(const QString& path);
+
+    Windows* m_windows = nullptr;
+};

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "store/Table.h"
+#include <QDialog>
+
+class QPushButton;
+namespace platform {
+class DbText;
+}
+
+// The About box: the program's name and the version text of the version table.
+class Tabout : public QDialog {
+    Q_OBJECT
+public:
+    explicit Tabout(QWidget* parent = nullptr);
+
+    store::Table version; // version.db
+    platform::DbText* versionText;
+    QPushButton* Button1;
+
+    void Button1Click();
+};

@@ -1,0 +1,61 @@
+#include "TtheWizard.h"
+
+#include "TMainForm.h"
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+TtheWizard::TtheWizard(TMainForm& mainForm, QWidget* parent) : QDialog(parent), m_main(mainForm) {
+    setObjectName("theWizard");
+    setWindowTitle("Savings Bond Wizard");
+    setFixedSize(230, 312);
+
+    auto* layout = new QVBoxLayout(this);
+    auto* upper = new QGroupBox(this);
+    auto* upperLayout = new QVBoxLayout(upper);
+    WizardOpenButton = new QPushButton("Open a Bond File", upper);
+    auto* Label1 = new QLabel("or", upper);
+    Label1->setAlignment(Qt::AlignCenter);
+    wizardNewButton = new QPushButton("Create a New Bond File", upper);
+    upperLayout->addWidget(WizardOpenButton);
+    upperLayout->addWidget(Label1);
+    upperLayout->addWidget(wizardNewButton);
+
+    auto* lower = new QGroupBox(this);
+    auto* lowerLayout = new QVBoxLayout(lower);
+    WizardUpdateButton = new QPushButton("Add/Update/Delete Bonds", lower);
+    Button4 = new QPushButton("Set the Redemption Date", lower);
+    auto* Label2 = new QLabel("Now, quit the Wizard and Click on Reports  from the Main Menu.", lower);
+    Label2->setWordWrap(true);
+    Button6 = new QPushButton("Quit", lower);
+    lowerLayout->addWidget(WizardUpdateButton);
+    lowerLayout->addWidget(Button4);
+    lowerLayout->addWidget(Label2);
+    lowerLayout->addWidget(Button6);
+
+    layout->addWidget(upper);
+    layout->addWidget(lower);
+
+    const std::pair<QPushButton*, const char*> names[] = {{WizardOpenButton, "WizardOpenButton"},
+                                                          {wizardNewButton, "wizardNewButton"},
+                                                          {WizardUpdateButton, "WizardUpdateButton"},
+                                                          {Button4, "Button4"},
+                                                          {Button6, "Button6"}};
+    for (const auto& [button, name] : names) {
+        button->setObjectName(name);
+        button->setAutoDefault(false);
+    }
+    connect(WizardOpenButton, &QPushButton::clicked, &m_main, &TMainForm::FileOpen);
+    connect(wizardNewButton, &QPushButton::clicked, &m_main, &TMainForm::FileNew);
+    connect(WizardUpdateButton, &QPushButton::clicked, &m_main, &TMainForm::SavingsBonds1Click);
+    connect(Button4, &QPushButton::clicked, &m_main, &TMainForm::SettheRedemptionDateAltS1Click);
+    connect(Button6, &QPushButton::clicked, this, &QDialog::accept);
+    followFileState(false);
+}
+
+void TtheWizard::followFileState(bool fileOpen) {
+    WizardOpenButton->setEnabled(!fileOpen);
+    wizardNewButton->setEnabled(!fileOpen);
+    WizardUpdateButton->setEnabled(fileOpen);
+}
