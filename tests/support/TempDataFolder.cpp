@@ -8,6 +8,9 @@ TempDataFolder::TempDataFolder()
     if (!m_dir.isValid())
         ADD_FAILURE() << "cannot make a temporary folder";
     qputenv("ORVANE_DATA_DIR", m_dir.path().toLocal8Bit());
+    // The desktop's trash, for commands that move files there, lies inside the folder too.
+    QDir().mkpath(m_dir.filePath("xdg"));
+    qputenv("XDG_DATA_HOME", m_dir.filePath("xdg").toLocal8Bit());
     QDir::setCurrent(m_dir.path());
 }
 

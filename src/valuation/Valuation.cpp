@@ -1,0 +1,96 @@
+#include "Valuation.h"
+
+#include "Months.h"
+#include "Numerics.h"
+#include "RedemptionDateSource.h"
+#include "RedemptionTable.h"
+#include "Series.h"
+#include "store/Conversion.h"
+#include "store/Error.h"
+#include "store/Table.h"
+
+namespace valuation {
+
+namespace {
+const QString NoPay = QStringLiteral("NO PAY");
+} // namespace
+
+Valuation::Valuation(store::Table& table1, store::Table& govtbl, const RedemptionDateSource& redemptionDate)
+    : m_table1(table1), m_govtbl(govtbl), m_redemptionDate(redemptionDate) {}
+
+void Valuation::BuildTableKey() {
+    const QString code = seriesCode(m_table1.fieldByName("Type").asString());
+    const QString issueYear = m_table1.fieldByName("Year Issued").asString();
+    const QString year = m_redemptionDate.yearText();
+    if (priorYearEndMode == 1)
+        tableKey = code + QString::number(store::parseInteger(year) - 1) + "12" + issueYear;
+    else
+        tableKey = code + year + monthNumberText(m_redemptionDate.monthText()) + issueYear;
+}
+
+void Valuation::SelectMonthColumn() {
+    const QString monthText = m_table1.fieldByName("Month Issued").asString();
+    const qint64 month = store::parseInteger(monthText);
+    if (month < 1 || month > 12)
+        throw store::Error(QString("The bond %1 has the issue month '%2', which is not a month from 01 to 12. "
+                                   "Please correct it on the edit screen.")
+                               .arg(m_table1.fieldByName("Serial Number").asString(), monthText));
+    issueMonthNumber = int(month);
+    monthColumnName = monthFieldName(issueMonthNumber);
+}
+
+void Valuation::LookUpUnitValue() {
+    BuildTableKey();
+    if (!m_govtbl.locate(TableKeyField, tableKey)) {
+        unitValue = 0;
+        return;
+    }
+    SelectMonthColumn();
+    const QString cell = m_govtbl.fieldByName(monthColumnName).asString();
+    // An empty cell (no bond was issued that month) has no value, as NO PAY has none.
+    if (cell == NoPay || cell.isEmpty()) {
+        unitValue = 0;
+        return;
+    }
+    unitValue = static_cast<float>(static_cast<long double>(store::parseInteger(cell)) * 0.01L);
+}
+
+void Valuation::ComputeValueAndInterest() {
+    const long double faceDollars = wholeDollars(m_table1.fieldByName("Face Value").asCurrency());
+    const std::optional<long double> factor = purchasePriceFactor(m_table1.fieldByName("Type").asString());
+    bondHasValue = factor.has_value();
+    if (!bondHasValue) {
+        bondValue = bondInterest = 0;
+        return;
+    }
+    const long double purchasePrice = faceDollars * *factor;
+    if (unitValue != 0)
+        bondValue = static_cast<float>(faceDollars / 25.0L * static_cast<long double>(unitValue));
+    else
+        bondValue = static_cast<float>(purchasePrice);
+    bondInterest = static_cast<float>(static_cast<long double>(bondValue) - purchasePrice);
+}
+
+void Valuation::ValueAllBonds() {
+    if (m_table1.isEmpty())
+        return;
+    m_table1.inOneTransaction([this] {
+        for (m_table1.first(); !m_table1.eof(); m_table1.next()) {
+            LookUpUnitValue();
+            ComputeValueAndInterest();
+            m_table1.edit();
+            store::Field interest = m_table1.fieldByName("Interest");
+            store::Field value = m_table1.fieldByName("Value");
+            if (bondHasValue) {
+                interest.setAsCurrency(toCurrency(bondInterest));
+                value.setAsCurrency(toCurrency(bondValue));
+            } else {
+                interest.clear();
+                value.clear();
+            }
+            m_table1.post();
+        }
+    });
+}
+
+} // namespace valuation

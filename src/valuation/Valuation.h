@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QString>
+
+namespace store {
+class Table;
+}
+
+namespace valuation {
+
+class RedemptionDateSource;
+
+// Values the bonds of the open bond file from the redemption table as of the redemption date.
+// The per-bond steps work on the bond table's current record and leave their results in the
+// working state, which reports read right after the step that sets it.
+class Valuation {
+public:
+    Valuation(store::Table& table1, store::Table& govtbl, const RedemptionDateSource& redemptionDate);
+
+    // Values every bond and stores "Value" and "Interest"; the bond table is left at its end.
+    void ValueAllBonds();
+    // Builds tableKey and sets unitValue for the current bond.
+    void LookUpUnitValue();
+    // Sets bondValue, bondInterest and bondHasValue from unitValue; follows LookUpUnitValue.
+    void ComputeValueAndInterest();
+    void BuildTableKey();
+    // Raises an error naming the bond when "Month Issued" is no month number.
+    void SelectMonthColumn();
+
+    // Working state, overwritten bond by bond.
+    QString tableKey;
+    int priorYearEndMode = 0; // 1: value as of December of the year before the redemption year
+    int issueMonthNumber = 0;
+    QString monthColumnName;
+    float unitValue = 0; // dollars per 25 dollars of face value; 0 when there is none
+    float bondValue = 0;
+    float bondInterest = 0;
+    bool bondHasValue = false; // false for a Type with no purchase price: the bond is not valued
+
+private:
+    store::Table& m_table1;
+    store::Table& m_govtbl;
+    const RedemptionDateSource& m_redemptionDate;
+};
+
+} // namespace valuation

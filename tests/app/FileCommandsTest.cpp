@@ -1,0 +1,147 @@
+#include "MainWindowFixture.h"
+
+#include "platform/FileChooser.h"
+#include "store/Table.h"
+#include <QFile>
+#include <QFileInfo>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+
+using platform::FileChooser;
+
+class FileCommandsTest : public MainWindowTest {
+protected:
+    void openThroughChooser(const QString& path) {
+        FileChooser::scriptAnswer(path);
+        QTest::mouseClick(main->OpenButton, Qt::LeftButton);
+    }
+};
+
+TEST_F(FileCommandsTest, OpenShowsTheEditScreenOnTheChosenFile) {
+    makeBondFile(folder.file("mary.DB"), {"A1", "A2"});
+    openThroughChooser(folder.file("mary.DB"));
+    ASSERT_EQ(FileChooser::shown().size(), 1);
+    EXPECT_EQ(FileChooser::shown()[0].title, "Open");
+    EXPECT_EQ(FileChooser::shown()[0].fileName, "*.db");
+    EXPECT_EQ(FileChooser::shown()[0].initialFolder, folder.path());
+    EXPECT_TRUE(main->Table1.isOpen());
+    EXPECT_EQ(main->Table1.filePath(), folder.file("mary.DB"));
+    EXPECT_EQ(main->Table1.recordCount(), 2);
+    EXPECT_EQ(modalWindowsShown, QStringList({"edit"}));
+}
+
+TEST_F(FileCommandsTest, CancellingAnyChooserChangesNothing) {
+    makeBondFile(folder.file("mary.DB"), {"A1"});
+    FileChooser::scriptAnswer(std::nullopt);
+    main->FileOpen();
+    EXPECT_FALSE(main->Table1.isOpen());
+    EXPECT_TRUE(main->FileOpenItem->isEnabled());
+
+    openThroughChooser(folder.file("mary.DB"));
+    FileChooser::scriptAnswer(std::nullopt);
+    choose(main->FileSaveAsItem);
+    FileChooser::scriptAnswer(std::nullopt);
+    choose(main->Delete1);
+    EXPECT_TRUE(main->Table1.isOpen());
+    EXPECT_TRUE(QFileInfo::exists(folder.file("mary.DB")));
+    EXPECT_TRUE(main->Close1->isEnabled());
+    EXPECT_EQ(main->Table1.recordCount(), 1);
+}
+
+TEST_F(FileCommandsTest, OpeningAFileThatIsNoBondFileSaysSoAndStaysWithoutAFile) {
+    QFile notes(folder.file("notes.db"));
+    ASSERT_TRUE(notes.open(QIODevice::WriteOnly));
+    notes.write("shopping list");
+    notes.close();
+    openThroughChooser(folder.file("notes.db"));
+    EXPECT_EQ(errors(), folder.file("notes.db") + " is not a table of this program.");
+
+    store::Table other; // a table of ours, but not of bonds
+    other.setTableName(folder.file("names.db"));
+    other.definitions().fields = {{"Owner", store::FieldType::Text, 35}};
+    other.createTable();
+    messages.clear();
+    openThroughChooser(folder.file("names.db"));
+    EXPECT_TRUE(errors().startsWith(folder.file("names.db") + " is not a bond file")) << errors().toStdString();
+
+    EXPECT_FALSE(main->Table1.isOpen());
+    EXPECT_TRUE(main->OpenButton->isEnabled());
+    EXPECT_TRUE(modalWindowsShown.isEmpty());
+}
+
+TEST_F(FileCommandsTest, SaveAsRenamesTheOpenFileWithItsCompanions) {
+    makeBondFile(folder.file("mary.DB"), {"A1"});
+    openThroughChooser(folder.file("mary.DB"));
+    QFile journal(folder.file("mary.DB-journal"));
+    FileChooser::scriptAnswer(folder.file("mary2.db"));
+    choose(main->FileSaveAsItem);
+    EXPECT_EQ(errors(), "");
+    EXPECT_FALSE(QFileInfo::exists(folder.file("mary.DB")));
+    EXPECT_FALSE(QFileInfo::exists(folder.file("mary.DB-journal")));
+    EXPECT_TRUE(QFileInfo::exists(folder.file("mary2.db")));
+    EXPECT_TRUE(main->Table1.isOpen());
+    EXPECT_EQ(main->Table1.filePath(), folder.file("mary2.db"));
+    EXPECT_EQ(main->Table1.recordCount(), 1);
+    EXPECT_TRUE(main->Close1->isEnabled());
+}
+
+TEST_F(FileCommandsTest, FailedSaveAsShowsTheErrorAndKeepsTheFileOpenUnderItsOldName) {
+    makeBondFile(folder.file("mary.DB"), {"A1"});
+    openThroughChooser(folder.file("mary.DB"));
+    FileChooser::scriptAnswer(folder.file("no/such/folder/mary2.db"));
+    QTest::mouseClick(main->SpeedButton4, Qt::LeftButton);
+    EXPECT_TRUE(errors().startsWith("Cannot rename the table")) << errors().toStdString();
+    EXPECT_TRUE(main->Table1.isOpen());
+    EXPECT_EQ(main->Table1.filePath(), folder.file("mary.DB"));
+}
+
+TEST_F(FileCommandsTest, DeletingTheOpenFileLeavesNoFileOpen) {
+    makeBondFile(folder.file("mary.DB"), {"A1"});
+    openThroughChooser(folder.file("mary.DB"));
+    FileChooser::scriptAnswer(folder.file("mary.DB"));
+    choose(main->Delete1);
+    EXPECT_EQ(FileChooser::shown().last().title, "Please select file to delete.");
+    EXPECT_EQ(errors(), "");
+    EXPECT_FALSE(QFileInfo::exists(folder.file("mary.DB")));
+    EXPECT_FALSE(main->Table1.isOpen());
+    EXPECT_TRUE(main->OpenButton->isEnabled());
+    EXPECT_FALSE(main->Close1->isEnabled());
+}
+
+TEST_F(FileCommandsTest, DeletingAnotherFileKeepsTheOpenOneOpen) {
+    makeBondFile(folder.file("mary.DB"), {"A1"});
+    QTemporaryDir elsewhere;
+    makeBondFile(elsewhere.filePath("old.DB"));
+    openThroughChooser(folder.file("mary.DB"));
+    FileChooser::scriptAnswer(elsewhere.filePath("old.DB"));
+    choose(main->Delete1);
+    EXPECT_EQ(errors(), "");
+    EXPECT_FALSE(QFileInfo::exists(elsewhere.filePath("old.DB")));
+    EXPECT_TRUE(main->Table1.isOpen());
+    EXPECT_EQ(main->Table1.filePath(), folder.file("mary.DB"));
+    EXPECT_TRUE(main->Close1->isEnabled());
+}
+
+TEST_F(FileCommandsTest, DeleteWithoutAnOpenFileAndAFailedDelete) {
+    makeBondFile(folder.file("mary.DB"));
+    FileChooser::scriptAnswer(folder.file("mary.DB"));
+    choose(main->Delete1);
+    EXPECT_FALSE(QFileInfo::exists(folder.file("mary.DB")));
+    EXPECT_FALSE(main->Table1.isOpen());
+    EXPECT_TRUE(main->FileOpenItem->isEnabled());
+
+    FileChooser::scriptAnswer(folder.file("gone.DB"));
+    choose(main->Delete1);
+    EXPECT_EQ(errors(), "The table " + folder.file("gone.DB") + " does not exist.");
+    EXPECT_FALSE(main->Table1.isOpen());
+}
+
+TEST_F(FileCommandsTest, CloseKeepsTheNameAndEndsTheOpenFileState) {
+    makeBondFile(folder.file("mary.DB"));
+    openThroughChooser(folder.file("mary.DB"));
+    QTest::keyClick(main, Qt::Key_F3);
+    EXPECT_FALSE(main->Table1.isOpen());
+    EXPECT_EQ(main->Table1.tableName(), folder.file("mary.DB"));
+    EXPECT_TRUE(main->OpenButton->isEnabled());
+}
