@@ -28,9 +28,9 @@ std::filesystem::path fsPath(const QString& path) { return std::filesystem::path
 
 struct Table::Statements {
     Statements(sqlite::Database& db, const Schema& schema)
-        : selectRow(db, selectSql(schema)), insertRow(db, insertSql(schema)), updateRow(db, updateSql(schema)),
+        : insertRow(db, insertSql(schema)), updateRow(db, updateSql(schema)),
           deleteRow(db, QString("DELETE FROM %1 WHERE rowid = ?").arg(tablefile::RecordsTable)),
-          dataVersion(db, "PRAGMA data_version") {}
+          dataVersion(db, "PRAGMA data_version"), selectChunk(db, chunkSql(schema)) {}
 
     static QStringList columns(const Schema& schema) {
         QStringList names;
@@ -38,8 +38,15 @@ struct Table::Statements {
             names << quoted(field.name);
         return names;
     }
-    static QString selectSql(const Schema& schema) {
-        return QString("SELECT %1 FROM %2 WHERE rowid = ?").arg(columns(schema).join(", "), tablefile::RecordsTable);
+    // Rows are read a chunk at a time: each statement outside a transaction takes and drops the
+    // file's lock, which costs far more than reading one row.
+    static constexpr int ChunkSize = 256;
+    static QString chunkSql(const Schema& schema) {
+        QStringList marks;
+        for (int i = 0; i < ChunkSize; ++i)
+            marks << "?";
+        return QString("SELECT rowid, %1 FROM %2 WHERE rowid IN (%3)")
+            .arg(columns(schema).join(", "), tablefile::RecordsTable, marks.join(", "));
     }
     static QString insertSql(const Schema& schema) {
         QStringList marks;
@@ -55,13 +62,13 @@ struct Table::Statements {
         return QString("UPDATE %1 SET %2 WHERE rowid = ?").arg(tablefile::RecordsTable, sets.join(", "));
     }
 
-    sqlite::Statement selectRow;
     sqlite::Statement insertRow;
     sqlite::Statement updateRow;
     sqlite::Statement deleteRow;
     sqlite::Statement dataVersion;
-    qint64 cachedRowid = -1; // the last row read for a grid
-    std::vector<QVariant> cachedRow;
+    sqlite::Statement selectChunk;
+    int chunkStart = 0;                        // the position of the chunk's first row
+    std::vector<std::vector<QVariant>> chunk; // rows at positions chunkStart, chunkStart + 1, ...
 };
 
 Table::Table(QObject* parent) : QObject(parent) {}
@@ -183,7 +190,7 @@ QString Table::selectRowidsSql() const {
 void Table::reload(qint64 keepRowid) {
     m_rowids.clear();
     m_positions.clear();
-    m_statements->cachedRowid = -1;
+    m_statements->chunk.clear();
     bool query = true;
     QVariant masterValue;
     if (m_master) {
@@ -309,15 +316,30 @@ void Table::refresh() {
     emit cursorMoved();
 }
 
-std::vector<QVariant> Table::readRow(qint64 rowid) {
-    sqlite::Statement& select = m_statements->selectRow;
-    select.bind(1, rowid);
-    std::vector<QVariant> row(m_schema.fields.size());
-    if (select.step())
+const std::vector<QVariant>& Table::rowAt(int position) {
+    Statements& st = *m_statements;
+    const int offset = position - st.chunkStart;
+    if (offset >= 0 && offset < int(st.chunk.size()))
+        return st.chunk[size_t(offset)];
+    // Walking backwards reads the chunk that ends here, forwards the one that starts here.
+    const int start = position < st.chunkStart ? std::max(0, position - Statements::ChunkSize + 1) : position;
+    const int count = std::min(Statements::ChunkSize, int(m_rowids.size()) - start);
+    std::unordered_map<qint64, size_t> slot;
+    for (int i = 0; i < Statements::ChunkSize; ++i) {
+        const qint64 rowid = i < count ? m_rowids[size_t(start + i)] : -1;
+        st.selectChunk.bind(i + 1, rowid);
+        if (i < count)
+            slot.emplace(rowid, size_t(i));
+    }
+    st.chunk.assign(size_t(count), std::vector<QVariant>(m_schema.fields.size()));
+    st.chunkStart = start;
+    while (st.selectChunk.step()) {
+        std::vector<QVariant>& row = st.chunk[slot.at(st.selectChunk.columnInt(0))];
         for (size_t i = 0; i < row.size(); ++i)
-            row[i] = select.column(int(i));
-    select.reset();
-    return row;
+            row[i] = st.selectChunk.column(int(i) + 1);
+    }
+    st.selectChunk.reset();
+    return st.chunk[size_t(position - start)];
 }
 
 const std::vector<QVariant>& Table::currentValues() {
@@ -327,7 +349,7 @@ const std::vector<QVariant>& Table::currentValues() {
     if (m_masterDirty)
         ensureFresh();
     if (!m_currentLoaded) {
-        m_current = m_pos >= 0 ? readRow(m_rowids[size_t(m_pos)]) : std::vector<QVariant>(m_schema.fields.size());
+        m_current = m_pos >= 0 ? rowAt(m_pos) : std::vector<QVariant>(m_schema.fields.size());
         m_currentLoaded = true;
     }
     return m_current;
@@ -339,12 +361,7 @@ QVariant Table::valueAt(int position, int field) {
         return {};
     if (position == m_pos)
         return currentValues()[size_t(field)];
-    const qint64 rowid = m_rowids[size_t(position)];
-    if (m_statements->cachedRowid != rowid) {
-        m_statements->cachedRow = readRow(rowid);
-        m_statements->cachedRowid = rowid;
-    }
-    return m_statements->cachedRow[size_t(field)];
+    return rowAt(position)[size_t(field)];
 }
 
 int Table::positionOfRowid(qint64 rowid) {
@@ -464,7 +481,7 @@ void Table::post() {
         m_current = std::move(written);
         m_currentLoaded = true;
     }
-    m_statements->cachedRowid = -1;
+    m_statements->chunk.clear();
     emit stateChanged();
     emit dataChanged();
     emit cursorMoved();
@@ -497,7 +514,7 @@ void Table::deleteRecord() {
         m_db->fail("Cannot delete the record from");
     m_rowids.erase(m_rowids.begin() + m_pos);
     m_positions.clear();
-    m_statements->cachedRowid = -1;
+    m_statements->chunk.clear();
     if (m_pos >= int(m_rowids.size()))
         m_pos = int(m_rowids.size()) - 1;
     m_eof = m_bof = m_rowids.empty();

@@ -146,7 +146,7 @@ private:
     void reload(qint64 keepRowid);
     void moveToPosition(int position);
     const std::vector<QVariant>& currentValues();
-    std::vector<QVariant> readRow(qint64 rowid);
+    const std::vector<QVariant>& rowAt(int position); // the stored values, read a chunk at a time
     QString selectRowidsSql() const;
     const IndexDef* currentIndex() const;
     void writeBuffer(int field, const QVariant& value);

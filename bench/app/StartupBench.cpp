@@ -1,0 +1,33 @@
+// Start-up: every window created, every installed table opened.
+
+#include "app/Windows.h"
+#include "store/DataFolder.h"
+#include <QApplication>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+void BM_CreateEveryWindow(benchmark::State& state) {
+    QTemporaryDir folder;
+    qputenv("ORVANE_DATA_DIR", folder.path().toLocal8Bit());
+    store::prepareDataFolder(ORVANE_BENCH_BUILT_DATA_DIR);
+    for (auto _ : state) {
+        auto windows = createWindows();
+        benchmark::DoNotOptimize(windows.get());
+    }
+}
+
+} // namespace
+
+BENCHMARK(BM_CreateEveryWindow)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QApplication::setApplicationName("Orvane");
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
