@@ -22,6 +22,8 @@
 #include "valuation/TredemptionDate.h"
 #include "platform/Application.h"
 #include <QCloseEvent>
+#include <QKeyEvent>
+#include <QMenuBar>
 #include <QMenu>
 #include <QPushButton>
 #include <QStatusBar>
@@ -55,6 +57,7 @@ TMainForm::TMainForm(QWidget* parent)
     govtbl.open();
     govtbl.setIndexFieldNames("Table Key");
     applyFileState(false);
+    qApp->installEventFilter(this);
 }
 
 TMainForm::~TMainForm() = default;
@@ -97,14 +100,16 @@ void TMainForm::FileOpen() {
 }
 
 void TMainForm::openChosenBondFile(const QString& path) {
-    Table1.setTableName(path);
-    Table1.open();
-    if (!store::isBondTable(Table1.definitions())) {
-        Table1.close();
+    // Looked at on its own first, so no window bound to Table1 ever sees a table of another kind.
+    store::Table probe;
+    probe.open(Table1.databaseName(), path);
+    if (!store::isBondTable(probe.definitions()))
         throw store::Error(QString("%1 is not a bond file: it lacks the fields of a bond file, so it was not "
                                    "opened.")
                                .arg(store::nativePath(path)));
-    }
+    probe.close();
+    Table1.setTableName(path);
+    Table1.open();
 }
 
 void TMainForm::Close1Click() {
@@ -211,7 +216,35 @@ bool TMainForm::event(QEvent* event) {
     return QMainWindow::event(event);
 }
 
+QAction* TMainForm::itemClashingWithMnemonic(const QKeyEvent& key) const {
+    const QKeySequence pressed(key.modifiers() | key.key());
+    bool clashes = false;
+    for (QAction* menu : menuBar()->actions())
+        clashes = clashes || QKeySequence::mnemonic(menu->text()) == pressed;
+    if (!clashes)
+        return nullptr;
+    for (QAction* item : findChildren<QAction*>())
+        if (item->isEnabled() && item->shortcut() == pressed)
+            return item;
+    return nullptr;
+}
+
 bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
+    // A menu item's own shortcut wins over a menu bar mnemonic on the same key (Alt+R is both
+    // "Set Statement Report Information" and the Reports menu): claim the key before the shortcut
+    // map finds it ambiguous, then run the item when the key arrives.
+    if (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (widget && widget->window() == this) {
+            if (QAction* item = itemClashingWithMnemonic(*static_cast<QKeyEvent*>(event))) {
+                event->accept();
+                if (event->type() == QEvent::ShortcutOverride)
+                    return false;
+                item->trigger();
+                return true;
+            }
+        }
+    }
     // Controls: the pointer on a control shows its hint; a control without one clears the line.
     if (event->type() == QEvent::Enter)
         ShowHint(watched->property("hint").toString());

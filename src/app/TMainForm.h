@@ -5,6 +5,7 @@
 #include <QMainWindow>
 
 class QAction;
+class QKeyEvent;
 class QLabel;
 class QMenu;
 class QPushButton;
@@ -123,6 +124,7 @@ private:
     // Closing the bond file with a changed bond still pending asks whether to keep it; false to stop.
     bool settlePendingBond();
     void openChosenBondFile(const QString& path);
+    QAction* itemClashingWithMnemonic(const QKeyEvent& key) const;
 
     Windows* m_windows = nullptr;
 };

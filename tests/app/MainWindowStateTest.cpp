@@ -145,3 +145,14 @@ TEST_F(StateTest, AboutBoxShowsTheInstalledVersionText) {
     EXPECT_EQ(windows->about->versionText->text(), "Version 1.0");
     EXPECT_EQ(windows->about->windowTitle(), "About");
 }
+
+TEST_F(StateTest, MenuShortcutsReachTheirCommandsInBothStates) {
+    for (bool fileOpen : {false, true}) {
+        if (fileOpen)
+            openBondFile();
+        modalWindowsShown.clear();
+        QTest::keyClick(main, Qt::Key_R, Qt::AltModifier); // also the Reports menu's mnemonic
+        QTest::keyClick(main, Qt::Key_S, Qt::AltModifier);
+        EXPECT_EQ(modalWindowsShown, QStringList({"statementForm", "redemptionDate"})) << fileOpen;
+    }
+}
