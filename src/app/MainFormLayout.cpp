@@ -174,7 +174,8 @@ void TMainForm::buildBody() {
     auto* body = new QWidget(this);
     body->setObjectName("body");
     auto* grid = new QGridLayout(body);
-    grid->setContentsMargins(0, 0, 12, 12);
+    grid->setContentsMargins(0, 0, 12, 10);
+    grid->setVerticalSpacing(10);
     grid->setHorizontalSpacing(12);
 
     Image1 = new QLabel(body);
@@ -196,7 +197,7 @@ void TMainForm::buildBody() {
         auto* b = new QPushButton(caption, body);
         b->setObjectName(name);
         b->setMinimumWidth(120);
-        grid->addWidget(b, 1, column);
+        grid->addWidget(b, 1, column, column == 0 ? Qt::AlignRight : Qt::Alignment());
         return b;
     };
     OpenButton = button("OpenButton", "Open Bond File", 0);
