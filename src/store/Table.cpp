@@ -236,9 +236,18 @@ void Table::ensureFresh() {
         m_statements->dataVersion.reset();
     }
     if (stale) {
-        reload(m_pos >= 0 && size_t(m_pos) < m_rowids.size() ? m_rowids[size_t(m_pos)] : -1);
+        const qint64 keep = !m_loaded ? m_placeAfterReload
+                            : m_pos >= 0 && size_t(m_pos) < m_rowids.size() ? m_rowids[size_t(m_pos)]
+                                                                             : -1;
+        reload(keep);
         emit dataChanged();
     }
+}
+
+int Table::position() {
+    if (isOpen() && !m_loaded)
+        ensureFresh();
+    return m_pos;
 }
 
 void Table::moveToPosition(int position) {
@@ -311,6 +320,7 @@ int Table::recordCount() {
 void Table::refresh() {
     requireOpen();
     checkBrowseMode();
+    ensureFresh();
     reload(m_pos >= 0 ? m_rowids[size_t(m_pos)] : -1);
     emit dataChanged();
     emit cursorMoved();
@@ -346,7 +356,7 @@ const std::vector<QVariant>& Table::currentValues() {
     requireOpen();
     if (m_state != TableState::Browse)
         return m_buffer;
-    if (m_masterDirty)
+    if (m_masterDirty || (!m_loaded && !m_currentLoaded))
         ensureFresh();
     if (!m_currentLoaded) {
         m_current = m_pos >= 0 ? rowAt(m_pos) : std::vector<QVariant>(m_schema.fields.size());
@@ -357,6 +367,8 @@ const std::vector<QVariant>& Table::currentValues() {
 
 QVariant Table::valueAt(int position, int field) {
     requireOpen();
+    if (!m_loaded)
+        ensureFresh();
     if (field < 0 || field >= fieldCount() || position < 0 || position >= int(m_rowids.size()))
         return {};
     if (position == m_pos)
@@ -475,12 +487,13 @@ void Table::post() {
     m_buffer.clear();
     m_modified = false;
     m_state = TableState::Browse;
+    // The new order is read when the cursor next needs it, so filling a table stays linear.
     if (orderMayChange) {
-        reload(rowid);
-    } else {
-        m_current = std::move(written);
-        m_currentLoaded = true;
+        m_loaded = false;
+        m_placeAfterReload = rowid;
     }
+    m_current = std::move(written);
+    m_currentLoaded = true;
     m_statements->chunk.clear();
     emit stateChanged();
     emit dataChanged();
@@ -551,6 +564,7 @@ void Table::setIndexName(const QString& name) {
         if (!name.isEmpty() && !m_schema.indexByName(name))
             throw Error(QString("The table %1 has no index named '%2'.").arg(nativePath(filePath()), name));
         checkBrowseMode();
+        ensureFresh();
         const qint64 keep = m_pos >= 0 ? m_rowids[size_t(m_pos)] : -1;
         m_indexName = name;
         reload(keep);

@@ -80,7 +80,7 @@ public:
     bool bof() const { return m_bof; }
     bool isEmpty();
     int recordCount();
-    int position() const { return m_pos; } // -1 when there is no current record
+    int position(); // in the current order; -1 when there is no current record
 
     void insert(); // an empty pending record
     void edit();
@@ -165,7 +165,8 @@ private:
     TableState m_state = TableState::Inactive;
     std::vector<qint64> m_rowids; // the records in the current order
     std::unordered_map<qint64, int> m_positions; // rowid to position, built when locate needs it
-    bool m_loaded = false;
+    bool m_loaded = false;          // false also after a post that may have moved records
+    qint64 m_placeAfterReload = -1; // the posted record, current once the order is read again
     qint64 m_dataVersion = 0;
     int m_pos = -1;
     bool m_eof = true;

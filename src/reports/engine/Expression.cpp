@@ -1,0 +1,132 @@
+#include "Expression.h"
+
+#include "Error.h"
+#include "ExpressionNode.h"
+#include "Formatting.h"
+#include "platform/Clock.h"
+#include <QObject>
+
+namespace reports {
+
+namespace {
+
+using Node = Expression::Node;
+using Kind = Node::Kind;
+
+[[noreturn]] void refuse(const QString& expression, const QString& what) {
+    throw ReportError(QObject::tr("The expression \"%1\" cannot be computed: %2.").arg(expression, what));
+}
+
+class Evaluator {
+public:
+    Evaluator(const QString& text, const std::vector<std::optional<store::Field>>& bound)
+        : m_text(text), m_bound(bound) {}
+
+    Value value(const Node& node) const {
+        switch (node.kind) {
+        case Kind::Number:
+            return node.number;
+        case Kind::Text:
+            return node.text;
+        case Kind::Field: {
+            const std::optional<store::Field>& field = m_bound[size_t(node.reference)];
+            if (!field)
+                refuse(m_text, QObject::tr("its fields are not bound to a table"));
+            return fieldValue(*field);
+        }
+        case Kind::Add: {
+            const Value left = value(*node.operands[0]);
+            const Value right = value(*node.operands[1]);
+            if (isNumber(left) && isNumber(right))
+                return std::get<double>(left) + std::get<double>(right);
+            return valueText(left) + valueText(right);
+        }
+        case Kind::Subtract:
+            return number(*node.operands[0]) - number(*node.operands[1]);
+        case Kind::Multiply:
+            return number(*node.operands[0]) * number(*node.operands[1]);
+        case Kind::Divide: {
+            const double dividend = number(*node.operands[0]);
+            const double divisor = number(*node.operands[1]);
+            if (divisor == 0)
+                refuse(m_text, QObject::tr("a division by zero"));
+            return dividend / divisor;
+        }
+        case Kind::Negate:
+            return -number(*node.operands[0]);
+        case Kind::Equals:
+            return value(*node.operands[0]) == value(*node.operands[1]);
+        case Kind::If:
+            return value(*node.operands[condition(*node.operands[0]) ? 1 : 2]);
+        case Kind::Sum:
+            return node.total;
+        case Kind::Str:
+            return valueText(value(*node.operands[0]));
+        case Kind::Date:
+            return shortDateText(platform::today());
+        }
+        refuse(m_text, QObject::tr("an unknown operation"));
+    }
+
+    double number(const Node& node) const {
+        const Value result = value(node);
+        if (const double* n = std::get_if<double>(&result))
+            return *n;
+        refuse(m_text, QObject::tr("\"%1\" is no number").arg(valueText(result)));
+    }
+
+private:
+    bool condition(const Node& node) const {
+        const Value result = value(node);
+        if (const bool* truth = std::get_if<bool>(&result))
+            return *truth;
+        if (const double* n = std::get_if<double>(&result))
+            return *n != 0;
+        refuse(m_text, QObject::tr("the condition of IF gives the text \"%1\"").arg(std::get<QString>(result)));
+    }
+
+    const QString& m_text;
+    const std::vector<std::optional<store::Field>>& m_bound;
+};
+
+} // namespace
+
+Expression::Expression() = default;
+Expression::Expression(Expression&&) noexcept = default;
+Expression& Expression::operator=(Expression&&) noexcept = default;
+Expression::~Expression() = default;
+
+void Expression::bind(const FieldResolver& resolve) {
+    for (size_t i = 0; i < m_references.size(); ++i)
+        m_bound[i] = resolve(m_references[i]);
+}
+
+Value Expression::evaluate() const { return Evaluator(m_text, m_bound).value(*m_root); }
+
+bool Expression::hasSums() const { return !m_sums.empty(); }
+
+void Expression::accumulate() {
+    const Evaluator evaluator(m_text, m_bound);
+    for (Node* sum : m_sums)
+        sum->total += evaluator.number(*sum->operands[0]);
+}
+
+void Expression::resetSums() {
+    for (Node* sum : m_sums)
+        sum->total = 0;
+}
+
+Value fieldValue(const store::Field& field) {
+    switch (field.type()) {
+    case store::FieldType::Text:
+        return field.asString();
+    case store::FieldType::Integer:
+        return field.isNull() ? 0.0 : double(field.asInteger());
+    case store::FieldType::Currency:
+    case store::FieldType::Float:
+        break;
+    }
+    return field.isNull() ? 0.0 : field.asFloat();
+}
+
+} // namespace reports

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "Expression.h"
+#include <memory>
+#include <vector>
+
+namespace reports {
+
+// One node of a compiled expression.
+struct Expression::Node {
+    enum class Kind { Number, Text, Field, Add, Subtract, Multiply, Divide, Negate, Equals, If, Sum, Str, Date };
+    Kind kind;
+    double number = 0;      // Number
+    QString text;           // Text
+    int reference = -1;     // Field: index into the expression's references
+    std::vector<std::unique_ptr<Node>> operands;
+    double total = 0;       // Sum: the running total
+};
+
+} // namespace reports

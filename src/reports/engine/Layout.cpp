@@ -1,0 +1,228 @@
+#include "Layout.h"
+
+#include "Error.h"
+#include "Formatting.h"
+#include "platform/Clock.h"
+#include "store/Table.h"
+#include <QObject>
+
+namespace reports {
+
+Layout::Layout(Report& report) : m_report(report) {}
+
+store::Field Layout::resolve(const Expression::FieldReference& reference) const {
+    return m_report.table(reference.component).fieldByName(reference.field);
+}
+
+Layout::PreparedBand Layout::prepare(Band& band) {
+    PreparedBand prepared{&band, {}};
+    for (Item& item : band.items()) {
+        const Font font = item.font().value_or(m_report.font());
+        const int style =
+            m_document.styleIndex({font.family, font.pointSize, font.bold, font.underline, item.colour()});
+        std::optional<store::Field> field;
+        if (item.kind() == Item::Kind::DataText)
+            field = resolve(item.field());
+        if (Expression* expression = item.compiled())
+            if (expression->hasSums())
+                m_summing.push_back(expression);
+        prepared.items.push_back({&item, style, field});
+    }
+    return prepared;
+}
+
+void Layout::bindExpressions() {
+    const auto resolver = [this](const Expression::FieldReference& reference) { return resolve(reference); };
+    for (Band* band : m_report.bands())
+        for (Item& item : band->items())
+            if (Expression* expression = item.compiled()) {
+                expression->bind(resolver);
+                expression->resetSums();
+            }
+    if (Expression* group = m_report.groupExpression())
+        group->bind(resolver);
+}
+
+void Layout::accumulateSums() {
+    for (Expression* expression : m_summing)
+        expression->accumulate();
+}
+
+void Layout::resetSums(PreparedBand& band) {
+    for (Prepared& prepared : band.items)
+        if (Expression* expression = prepared.item->compiled())
+            expression->resetSums();
+}
+
+QString Layout::textOf(Prepared& prepared) {
+    Item& item = *prepared.item;
+    switch (item.kind()) {
+    case Item::Kind::Label:
+        return item.caption();
+    case Item::Kind::DataText: {
+        const store::Field& field = *prepared.field;
+        if (field.isNull())
+            return QString();
+        if (field.type() == store::FieldType::Text)
+            return field.asString();
+        const double number = std::get<double>(fieldValue(field));
+        if (!item.mask().isEmpty())
+            return item.mask().format(number);
+        return field.type() == store::FieldType::Currency ? currencyText(number) : numberText(number);
+    }
+    case Item::Kind::Expression: {
+        const Value value = item.compiled()->evaluate();
+        if (isNumber(value) && !item.mask().isEmpty())
+            return item.mask().format(std::get<double>(value));
+        return valueText(value);
+    }
+    case Item::Kind::SystemData:
+        break;
+    }
+    switch (item.system()) {
+    case SystemData::DetailNumber:
+    case SystemData::DetailCount:
+        return QString::number(m_detailNumber);
+    case SystemData::Date:
+        return shortDateText(m_started.date());
+    case SystemData::DateTime:
+        return shortDateTimeText(m_started);
+    case SystemData::PageNumber:
+        break;
+    }
+    return QString::number(m_pageNumber);
+}
+
+void Layout::placeAt(PreparedBand& band, double left, double top, double width) {
+    Page& page = m_document.pages.back();
+    for (Prepared& prepared : band.items) {
+        TextRun run{left + prepared.item->left(), top + prepared.item->top(), textOf(prepared), prepared.style};
+        if (run.text.isEmpty())
+            continue;
+        switch (prepared.item->alignment()) {
+        case Alignment::Left:
+            break;
+        case Alignment::Centre:
+            run.left -= m_measure.width(m_document.styles[size_t(run.style)], run.text) / 2;
+            break;
+        case Alignment::Right:
+            run.left -= m_measure.width(m_document.styles[size_t(run.style)], run.text);
+            break;
+        case Alignment::BandCentre:
+            run.left = left + (width - m_measure.width(m_document.styles[size_t(run.style)], run.text)) / 2;
+            break;
+        }
+        page.texts.push_back(std::move(run));
+    }
+    for (const LineItem& line : band.band->lines())
+        page.lines.push_back({left + line.x1, top + line.y1, left + line.x2, top + line.y2, line.width, line.colour});
+}
+
+void Layout::startPage() {
+    m_document.pages.emplace_back();
+    ++m_pageNumber;
+    m_y = m_top;
+    m_pageHasBody = false;
+    if (m_pageNumber == 1 && m_title.band->isPrinted()) {
+        placeAt(m_title, m_left, m_y, m_width);
+        m_y += m_title.band->height;
+    }
+    if (m_columnHeader.band->isPrinted()) {
+        placeAt(m_columnHeader, m_left, m_y, m_width);
+        m_y += m_columnHeader.band->height;
+    }
+}
+
+void Layout::finishPage() {
+    if (m_pageFooter.band->isPrinted())
+        placeAt(m_pageFooter, m_left, m_bottom, m_width);
+    const QSizeF size = m_report.page().size();
+    placeAt(m_pageItems, 0, 0, size.width());
+}
+
+void Layout::place(PreparedBand& band) {
+    if (!band.band->isPrinted())
+        return;
+    // A band that does not fit goes to the next page; one taller than a whole page is printed
+    // where it starts, since no page would hold it.
+    if (m_y + band.band->height > m_bottom + 1e-9 && m_pageHasBody) {
+        finishPage();
+        startPage();
+    }
+    placeAt(band, m_left, m_y, m_width);
+    m_y += band.band->height;
+    m_pageHasBody = true;
+}
+
+// The footer is printed with the cursor on the group's last record, so its data texts show that
+// group's values, then the cursor goes back to where the run stands.
+void Layout::printGroupFooter(int groupLastPosition) {
+    store::Table& table = *m_report.dataSet();
+    const int current = table.position();
+    const bool atEnd = table.eof();
+    if (current != groupLastPosition)
+        table.moveTo(groupLastPosition);
+    place(m_groupFooter);
+    resetSums(m_groupFooter);
+    resetSums(m_groupHeader);
+    if (current != groupLastPosition && !atEnd)
+        table.moveTo(current);
+}
+
+Document Layout::run() {
+    store::Table* table = m_report.dataSet();
+    if (!table)
+        throw ReportError(QObject::tr("The report \"%1\" has no table to run over.").arg(m_report.title()));
+
+    const PageSetup& setup = m_report.page();
+    const QSizeF size = setup.size();
+    m_document.title = m_report.title();
+    m_document.pageSize = size;
+    m_document.reportFontPointSize = m_report.font().pointSize;
+    m_started = QDateTime(platform::today(), QTime::currentTime());
+
+    table->first();
+    bindExpressions();
+    m_title = prepare(m_report.titleBand());
+    m_columnHeader = prepare(m_report.columnHeaderBand());
+    m_groupHeader = prepare(m_report.groupHeaderBand());
+    m_groupFooter = prepare(m_report.groupFooterBand());
+    m_detail = prepare(m_report.detailBand());
+    m_summary = prepare(m_report.summaryBand());
+    m_pageFooter = prepare(m_report.pageFooterBand());
+    m_pageItems = prepare(m_report.pageBand());
+
+    if (table->eof() && !m_report.printIfEmpty())
+        return std::move(m_document);
+
+    m_left = setup.leftMargin;
+    m_width = size.width() - setup.leftMargin - setup.rightMargin;
+    m_top = setup.topMargin;
+    m_bottom = size.height() - setup.bottomMargin - m_report.pageFooterBand().height;
+
+    Expression* group = m_report.groupExpression();
+    std::optional<Value> groupValue;
+    int previousPosition = -1;
+    startPage();
+    for (table->first(); !table->eof(); table->next()) {
+        if (group) {
+            Value value = group->evaluate();
+            if (groupValue && value != *groupValue)
+                printGroupFooter(previousPosition);
+            if (!groupValue || value != *groupValue)
+                place(m_groupHeader);
+            groupValue = std::move(value);
+        }
+        accumulateSums();
+        ++m_detailNumber;
+        place(m_detail);
+        previousPosition = table->position();
+    }
+    if (group && groupValue)
+        printGroupFooter(previousPosition);
+    place(m_summary);
+    finishPage();
+    return std::move(m_document);
+}
+
+} // namespace reports

@@ -1,0 +1,71 @@
+#include "OutputFile.h"
+
+#include "DocumentFile.h"
+#include "Error.h"
+#include "Filters.h"
+#include "PagePainter.h"
+#include <QFile>
+#include <QObject>
+#include <QSaveFile>
+
+namespace reports {
+
+const std::vector<FormatInfo>& outputFormats() {
+    static const std::vector<FormatInfo> formats{
+        {OutputFormat::ReportFile, QObject::tr("Report file..."), QObject::tr("Report file (*.orp)"), "orp"},
+        {OutputFormat::PlainText, QObject::tr("Plain text..."), QObject::tr("Plain text (*.txt)"), "txt"},
+        {OutputFormat::CommaSeparated, QObject::tr("Comma-separated..."), QObject::tr("Comma-separated (*.csv)"), "csv"},
+        {OutputFormat::Html, QObject::tr("HTML..."), QObject::tr("HTML (*.html *.htm)"), "html"},
+        {OutputFormat::Pdf, QObject::tr("PDF..."), QObject::tr("PDF (*.pdf)"), "pdf"},
+    };
+    return formats;
+}
+
+const FormatInfo& formatInfo(OutputFormat format) {
+    for (const FormatInfo& info : outputFormats())
+        if (info.format == format)
+            return info;
+    return outputFormats().front();
+}
+
+void writeOutput(const Document& document, OutputFormat format, const QString& path) {
+    QSaveFile file(path);
+    const auto fail = [&](const QString& reason) {
+        throw ReportError(QObject::tr("The report could not be saved as \"%1\": %2").arg(path, reason));
+    };
+    if (!file.open(QIODevice::WriteOnly))
+        fail(file.errorString());
+    switch (format) {
+    case OutputFormat::ReportFile:
+        file.write(saveDocument(document));
+        break;
+    case OutputFormat::PlainText:
+        file.write(plainText(document));
+        break;
+    case OutputFormat::CommaSeparated:
+        file.write(commaSeparated(document));
+        break;
+    case OutputFormat::Html:
+        file.write(html(document));
+        break;
+    case OutputFormat::Pdf:
+        writePdf(document, file);
+        break;
+    }
+    // QSaveFile remembers the first failed write; commit() then refuses and leaves the old file.
+    if (!file.commit())
+        fail(file.errorString());
+}
+
+Document readReportFile(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw ReportError(QObject::tr("The report file \"%1\" could not be opened: %2").arg(path, file.errorString()));
+    try {
+        return loadDocument(file.readAll());
+    } catch (const ReportError& error) {
+        throw ReportError(QObject::tr("\"%1\": %2").arg(path, error.message()));
+    }
+}
+
+} // namespace reports

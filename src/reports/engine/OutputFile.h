@@ -1,0 +1,28 @@
+#pragma once
+
+#include "Document.h"
+#include <QString>
+#include <QStringList>
+
+namespace reports {
+
+// The formats the preview saves in.
+enum class OutputFormat { ReportFile, PlainText, CommaSeparated, Html, Pdf };
+
+struct FormatInfo {
+    OutputFormat format;
+    QString menuText;   // "Plain text..."
+    QString filter;     // chooser filter, "Plain text (*.txt)"
+    QString suffix;     // added to a name typed without one
+};
+const std::vector<FormatInfo>& outputFormats();
+const FormatInfo& formatInfo(OutputFormat format);
+
+// Writes the document atomically: the file is replaced only when all of it was written. Throws
+// ReportError naming the file and the reason when it cannot be.
+void writeOutput(const Document& document, OutputFormat format, const QString& path);
+
+// Reads a file in the engine's own format; throws ReportError.
+Document readReportFile(const QString& path);
+
+} // namespace reports

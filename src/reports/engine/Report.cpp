@@ -1,0 +1,74 @@
+#include "Report.h"
+
+#include "Error.h"
+#include "Layout.h"
+#include "PreviewWindow.h"
+#include <QObject>
+
+namespace reports {
+
+QSizeF PageSetup::size() const {
+    const QSizeF letter(215.9, 279.4);
+    return orientation == Orientation::Portrait ? letter : letter.transposed();
+}
+
+void PageSetup::setAllMargins(double millimetres) {
+    leftMargin = topMargin = rightMargin = bottomMargin = millimetres;
+}
+
+Report::Report(const QString& title) : m_title(title) {}
+
+void Report::setDataSet(const QString& componentName, store::Table* table) {
+    m_dataSetName = componentName;
+    m_dataSet = table;
+    m_tables[componentName] = table;
+}
+
+void Report::addTable(const QString& componentName, store::Table* table) { m_tables[componentName] = table; }
+
+store::Table& Report::table(const QString& componentName) const {
+    // Component names compare as the expressions' function names do, without regard to case.
+    for (const auto& [name, table] : m_tables)
+        if (name.compare(componentName, Qt::CaseInsensitive) == 0 && table)
+            return *table;
+    throw ReportError(QObject::tr("The report \"%1\" has no table named \"%2\".").arg(m_title, componentName));
+}
+
+std::vector<Band*> Report::bands() {
+    return {&m_titleBand, &m_columnHeader, &m_groupHeader, &m_groupFooter, &m_detail,
+            &m_summary,   &m_pageFooter,   &m_pageItems};
+}
+
+void Report::setLabelCaption(const QString& itemName, const QString& caption) {
+    for (Band* band : bands())
+        for (Item& item : band->items())
+            if (item.kind() == Item::Kind::Label && item.name() == itemName) {
+                item.setCaption(caption);
+                return;
+            }
+    throw ReportError(QObject::tr("The report \"%1\" has no label named \"%2\".").arg(m_title, itemName));
+}
+
+void Report::setGroupExpression(const QString& expression) {
+    if (expression.trimmed().isEmpty())
+        m_group.reset();
+    else
+        m_group = Expression::parse(expression);
+}
+
+Document Report::layOut() {
+    if (!m_dataSet)
+        return Layout(*this).run(); // says that there is no table
+    // One read transaction: the run sees one state of the table, and SQLite takes its file lock
+    // once instead of once per record.
+    Document document;
+    m_dataSet->inOneTransaction([&] { document = Layout(*this).run(); });
+    return document;
+}
+
+void Report::preview(QWidget* parent) {
+    const Document document = layOut();
+    PreviewWindow::run(document, parent);
+}
+
+} // namespace reports

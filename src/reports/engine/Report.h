@@ -1,0 +1,91 @@
+#pragma once
+
+#include "Band.h"
+#include "Document.h"
+#include <QString>
+#include <map>
+#include <optional>
+
+class QWidget;
+namespace store {
+class Table;
+}
+
+namespace reports {
+
+enum class Orientation { Portrait, Landscape };
+
+// US Letter, in either orientation, with margins in millimetres.
+struct PageSetup {
+    Orientation orientation = Orientation::Portrait;
+    double leftMargin = 12.7;
+    double topMargin = 12.7;
+    double rightMargin = 12.7;
+    double bottomMargin = 12.7;
+
+    QSizeF size() const; // millimetres, as printed
+    void setAllMargins(double millimetres);
+};
+
+// A banded report over one table, from its first record in its current order: the title on the
+// first page, the column header on every page, a group header and footer around each run of
+// records with equal group values, one detail per record, the summary after the last record and
+// the page footer at the foot of every page. Items of the page band print on every page, placed
+// from the page's top-left corner, as the page is finished.
+class Report {
+public:
+    explicit Report(const QString& title = QString());
+
+    void setTitle(const QString& title) { m_title = title; } // the preview's caption and the print job's name
+    const QString& title() const { return m_title; }
+    PageSetup& page() { return m_page; }
+    const PageSetup& page() const { return m_page; }
+    Font& font() { return m_font; }
+    const Font& font() const { return m_font; }
+    // Off: an empty table gives no page at all.
+    void setPrintIfEmpty(bool print) { m_printIfEmpty = print; }
+    bool printIfEmpty() const { return m_printIfEmpty; }
+
+    // The table the report runs over, under the component name its expressions use ("Table1").
+    void setDataSet(const QString& componentName, store::Table* table);
+    // A further table that expressions and data texts may name (one that follows the data set).
+    void addTable(const QString& componentName, store::Table* table);
+    store::Table* dataSet() const { return m_dataSet; }
+    // The table named so; throws ReportError when the report has none of that name.
+    store::Table& table(const QString& componentName) const;
+
+    Band& titleBand() { return m_titleBand; }
+    Band& columnHeaderBand() { return m_columnHeader; }
+    Band& groupHeaderBand() { return m_groupHeader; }
+    Band& groupFooterBand() { return m_groupFooter; }
+    Band& detailBand() { return m_detail; }
+    Band& summaryBand() { return m_summary; }
+    Band& pageFooterBand() { return m_pageFooter; }
+    Band& pageBand() { return m_pageItems; }
+
+    // The three operations a report window calls.
+    void setLabelCaption(const QString& itemName, const QString& caption); // throws ReportError
+    // Empty: no grouping. A malformed expression throws ReportError and keeps the former one.
+    void setGroupExpression(const QString& expression);
+    // Lays the report out and shows it in a preview window; returns when the user closes it.
+    void preview(QWidget* parent = nullptr);
+
+    Expression* groupExpression() { return m_group ? &*m_group : nullptr; }
+    Document layOut(); // throws ReportError or store::Error
+
+    // Every band in printing order, then the page band.
+    std::vector<Band*> bands();
+
+private:
+    QString m_title;
+    PageSetup m_page;
+    Font m_font;
+    bool m_printIfEmpty = true;
+    QString m_dataSetName;
+    store::Table* m_dataSet = nullptr;
+    std::map<QString, store::Table*> m_tables;
+    std::optional<Expression> m_group;
+    Band m_titleBand, m_columnHeader, m_groupHeader, m_groupFooter, m_detail, m_summary, m_pageFooter, m_pageItems;
+};
+
+} // namespace reports

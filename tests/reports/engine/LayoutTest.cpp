@@ -1,0 +1,117 @@
+#include "ReportFixture.h"
+#include "reports/engine/Filters.h"
+
+using reports::SystemData;
+
+// A report shaped like the sorted value reports, small enough to count its pages by hand.
+class LayoutTest : public ReportTest {
+protected:
+    void SetUp() override {
+        ReportTest::SetUp();
+        report.titleBand().height = 10;
+        report.titleBand().addLabel(0, 0, "Title").named("QRLabel1");
+        report.columnHeaderBand().height = 10;
+        report.columnHeaderBand().addLabel(0, 0, "Serial Number");
+        report.detailBand().height = 50;
+        report.detailBand().addSystemData(0, 0, SystemData::DetailNumber);
+        report.detailBand().addDataText(20, 0, "Table1.Serial Number");
+        report.pageFooterBand().height = 10;
+        report.pageFooterBand().addSystemData(100, 0, SystemData::PageNumber);
+        report.pageBand().addLabel(13.8, 6.3, "bonds.db").named("nameCaption");
+    }
+    void addBonds(int count) {
+        for (int i = 1; i <= count; ++i)
+            addBond({QString("S%1").arg(i, 2, 10, QChar('0')), "EE", "100", "01", "2000", "", ""});
+    }
+};
+
+// The printable height is 254 mm; less the 10 mm footer, a page holds four 50 mm details below
+// the title and the column header, and four below the column header alone.
+TEST_F(LayoutTest, PagesBreakWithTheColumnHeaderRepeatedAndThePageNumberCounting) {
+    addBonds(10);
+    report.setLabelCaption("QRLabel1", "Issue Date Report");
+    const reports::Document document = report.layOut();
+    ASSERT_EQ(document.pages.size(), 3u);
+    EXPECT_EQ(texts(document.pages[0]), QStringList({"bonds.db", "Issue Date Report", "Serial Number", "1", "S01", "2",
+                                                     "S02", "3", "S03", "4", "S04", "1"}));
+    EXPECT_EQ(texts(document.pages[1]),
+              QStringList({"bonds.db", "Serial Number", "5", "S05", "6", "S06", "7", "S07", "8", "S08", "2"}));
+    EXPECT_EQ(texts(document.pages[2]), QStringList({"bonds.db", "Serial Number", "9", "S09", "10", "S10", "3"}));
+
+    // Bands sit below each other from the top margin; the footer at the foot of the printable area,
+    // the page's own items from the page's corner.
+    const std::vector<reports::TextRun>& last = document.pages[2].texts;
+    const reports::TextRun& footer = last[last.size() - 2];
+    EXPECT_DOUBLE_EQ(last.back().left, 13.8);
+    EXPECT_DOUBLE_EQ(last.back().top, 6.3);
+    EXPECT_DOUBLE_EQ(footer.top, 279.4 - 12.7 - 10);
+    EXPECT_DOUBLE_EQ(footer.left, 12.7 + 100);
+    EXPECT_DOUBLE_EQ(document.pages[1].texts[1].top, 12.7 + 10); // first detail under the header
+}
+
+TEST_F(LayoutTest, AnEmptyTablePrintsOnePageOnlyWhenPrintIfEmptyIsOn) {
+    report.summaryBand().height = 10;
+    report.summaryBand().addExpression(0, 0, "SUM(Table1.Face Value)").withMask("$,#.00");
+    report.summaryBand().addSystemData(50, 0, SystemData::DetailCount);
+    report.setGroupExpression("Table1.Type");
+    report.groupFooterBand().height = 5;
+    report.groupFooterBand().addLabel(0, 0, "group footer");
+
+    const reports::Document printed = report.layOut();
+    ASSERT_EQ(printed.pages.size(), 1u);
+    EXPECT_EQ(texts(printed.pages[0]), QStringList({"bonds.db", "Title", "Serial Number", "$.00", "0", "1"}));
+
+    report.setPrintIfEmpty(false);
+    const reports::Document nothing = report.layOut();
+    EXPECT_TRUE(nothing.pages.empty());
+    EXPECT_TRUE(reports::plainText(nothing).isEmpty());
+}
+
+// Bonds of the series E, EE and I in "TypeIndex" order, grouped by type.
+class GroupTest : public ReportTest {
+protected:
+    void SetUp() override {
+        ReportTest::SetUp();
+        addBond({"A1", "EE", "100", "01", "2000", "", ""});
+        addBond({"A2", "E", "1000", "01", "1980", "", ""});
+        addBond({"A3", "EE", "50", "01", "2001", "", ""});
+        addBond({"A4", "I", "25", "01", "2002", "", ""});
+        addBond({"A5", "I", "5000", "01", "2003", "", ""});
+        bonds.setIndexName("TypeIndex");
+
+        report.groupHeaderBand().height = 2; // empty, as the reports have it
+        report.detailBand().height = 5;
+        report.detailBand().addDataText(0, 0, "Table1.Serial Number");
+        report.groupFooterBand().height = 5;
+        report.groupFooterBand().addDataText(0, 0, "Table1.Type"); // the group's own record
+        report.groupFooterBand().addExpression(20, 0, "SUM(Table1.Face Value)").withMask("$,#.00");
+        report.summaryBand().height = 5;
+        report.summaryBand().addLabel(0, 0, "Total");
+        report.summaryBand().addExpression(20, 0, "SUM(Table1.Face Value)").withMask("$,#.00");
+        report.summaryBand().addSystemData(60, 0, SystemData::DetailCount);
+    }
+};
+
+TEST_F(GroupTest, AFooterFollowsEachRunOfEqualValuesWithItsOwnSumsAndTheSummaryTotalsAll) {
+    report.setGroupExpression("Table1.Type");
+    const reports::Document document = report.layOut();
+    ASSERT_EQ(document.pages.size(), 1u);
+    EXPECT_EQ(texts(document.pages[0]),
+              QStringList({"A2", "E", "$1,000.00", "A1", "A3", "EE", "$150.00", "A4", "A5", "I", "$5,025.00", "Total",
+                           "$6,175.00", "5"}));
+}
+
+TEST_F(GroupTest, ANumericGroupExpressionBreaksOnEveryChangeAndARerunStartsAfresh) {
+    report.setGroupExpression("Table1.Face Value / 100 = 1");
+    report.layOut(); // the sums of one run never leak into the next
+    const reports::Document document = report.layOut();
+    EXPECT_EQ(texts(document.pages[0]),
+              QStringList({"A2", "E", "$1,000.00", "A1", "EE", "$100.00", "A3", "A4", "A5", "I", "$5,075.00", "Total",
+                           "$6,175.00", "5"}));
+}
+
+TEST_F(GroupTest, WithoutAGroupExpressionNoGroupBandPrints) {
+    report.setGroupExpression("");
+    const reports::Document document = report.layOut();
+    EXPECT_EQ(texts(document.pages[0]), QStringList({"A2", "A1", "A3", "A4", "A5", "Total", "$6,175.00", "5"}));
+}

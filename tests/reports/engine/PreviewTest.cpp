@@ -1,0 +1,156 @@
+#include "ReportFixture.h"
+#include "platform/FileChooser.h"
+#include "platform/Messages.h"
+#include "platform/Printing.h"
+#include "reports/engine/Filters.h"
+#include "reports/engine/OutputFile.h"
+#include "reports/engine/PreviewWindow.h"
+#include <QAction>
+#include <QFile>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTimer>
+
+using reports::PreviewWindow;
+
+// A three-page report, previewed with a hook that acts as the user does and then closes it.
+class PreviewTest : public ReportTest {
+protected:
+    void SetUp() override {
+        ReportTest::SetUp();
+        report.detailBand().height = 100;
+        report.detailBand().addDataText(0, 0, "Table1.Serial Number");
+        for (const char* serial : {"S1", "S2", "S3", "S4", "S5"})
+            addBond({serial, "EE", "100", "01", "2000", "", ""});
+        platform::Messages::setResponder([this](const platform::Messages::Message& message) {
+            messages << message.text;
+            return true;
+        });
+    }
+    void TearDown() override {
+        PreviewWindow::setOpenHook({});
+        platform::Messages::setResponder({});
+        platform::setPrinterDialogResponder({});
+        platform::FileChooser::clearScript();
+        ReportTest::TearDown();
+    }
+
+    // Previews the report; `act` runs inside the open preview, which is closed afterwards.
+    void previewAnd(const std::function<void(PreviewWindow&)>& act) {
+        bool opened = false;
+        PreviewWindow::setOpenHook([&](PreviewWindow& window) {
+            opened = true;
+            act(window);
+            trigger(window, "closeAction");
+        });
+        report.preview();
+        EXPECT_TRUE(opened);
+    }
+    static void trigger(PreviewWindow& window, const char* action) {
+        QAction* found = window.findChild<QAction*>(action);
+        ASSERT_NE(found, nullptr) << action;
+        found->trigger();
+    }
+    static QByteArray contents(const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    QStringList messages;
+};
+
+TEST_F(PreviewTest, PagesAreBrowsedFromTheToolBar) {
+    previewAnd([](PreviewWindow& window) {
+        EXPECT_EQ(window.pageText(), "Page 1 of 3");
+        EXPECT_FALSE(window.isModal());
+        EXPECT_EQ(window.windowTitle(), "Test Report");
+        const std::pair<const char*, const char*> steps[] = {
+            {"nextPageAction", "Page 2 of 3"}, {"nextPageAction", "Page 3 of 3"}, {"nextPageAction", "Page 3 of 3"},
+            {"firstPageAction", "Page 1 of 3"}, {"priorPageAction", "Page 1 of 3"}, {"lastPageAction", "Page 3 of 3"},
+            {"priorPageAction", "Page 2 of 3"}};
+        for (const auto& [action, page] : steps) {
+            trigger(window, action);
+            EXPECT_EQ(window.pageText(), page) << action;
+        }
+        const double zoom = window.zoom();
+        trigger(window, "zoomInAction");
+        EXPECT_GT(window.zoom(), zoom);
+    });
+}
+
+TEST_F(PreviewTest, ThePreviewCallReturnsOnlyWhenTheUserClosesTheWindow) {
+    bool closedByUser = false;
+    PreviewWindow::setOpenHook([&](PreviewWindow& window) {
+        // The events keep flowing while the preview is open; the user closes it later.
+        QTimer::singleShot(20, &window, [&] {
+            closedByUser = true;
+            window.close();
+        });
+    });
+    report.preview();
+    EXPECT_TRUE(closedByUser);
+}
+
+TEST_F(PreviewTest, SaveWritesTheChosenFormatAndLoadShowsASavedReport) {
+    const QString text = folder.file("bonds"); // typed without a suffix
+    const QString saved = folder.file("bonds.orp");
+    platform::FileChooser::scriptAnswer(text);
+    platform::FileChooser::scriptAnswer(saved);
+    platform::FileChooser::scriptAnswer(std::nullopt); // the user cancels: nothing is written
+    previewAnd([](PreviewWindow& window) {
+        trigger(window, "save_txt_Action");
+        trigger(window, "save_orp_Action");
+        trigger(window, "save_csv_Action");
+    });
+    // The 12.7 mm margin is column 6 of the grid.
+    EXPECT_EQ(contents(text + ".txt"), "     S1\r\n     S2\r\n     S3\r\n     S4\r\n     S5\r\n");
+    EXPECT_FALSE(QFile::exists(text + ".csv"));
+    EXPECT_TRUE(messages.isEmpty());
+
+    // Another report, then the saved one loaded into its preview.
+    report.detailBand().addLabel(50, 0, "other");
+    platform::FileChooser::scriptAnswer(saved);
+    previewAnd([&](PreviewWindow& window) {
+        trigger(window, "lastPageAction");
+        trigger(window, "loadAction");
+        EXPECT_EQ(window.pageText(), "Page 1 of 3");
+        EXPECT_EQ(reports::plainText(window.document()), contents(text + ".txt"));
+    });
+}
+
+TEST_F(PreviewTest, AFailedSaveOrLoadIsShownToTheUser) {
+    const QString nowhere = folder.file("missing/bonds.txt");
+    const QString notAReport = folder.file("bonds.txt");
+    reports::writeOutput(report.layOut(), reports::OutputFormat::PlainText, notAReport);
+    platform::FileChooser::scriptAnswer(nowhere);
+    platform::FileChooser::scriptAnswer(notAReport);
+    previewAnd([](PreviewWindow& window) {
+        trigger(window, "save_txt_Action");
+        trigger(window, "loadAction");
+        EXPECT_EQ(window.pageCount(), 3); // the report shown stays
+    });
+    ASSERT_EQ(messages.size(), 2);
+    EXPECT_TRUE(messages[0].contains(nowhere));
+    EXPECT_TRUE(messages[1].contains("This is not a readable report file"));
+}
+
+TEST_F(PreviewTest, PrintSendsEveryPageToThePrinterChosenInThePrintDialog) {
+    const QString path = folder.file("printed.pdf");
+    int dialogs = 0;
+    platform::setPrinterDialogResponder([&](QPrinter& printer) {
+        ++dialogs;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(path);
+        return dialogs == 1; // the second time the user cancels
+    });
+    previewAnd([](PreviewWindow& window) {
+        trigger(window, "printAction");
+        trigger(window, "printAction");
+    });
+    EXPECT_EQ(dialogs, 2);
+    QProcess info;
+    info.start("pdfinfo", {path});
+    info.waitForFinished();
+    EXPECT_TRUE(QString::fromUtf8(info.readAllStandardOutput()).contains(QRegularExpression("Pages:\\s+3\\b")));
+}
