@@ -58,7 +58,7 @@ QPixmap wizard() {
     pixmap.fill(Qt::transparent);
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
-    drawCertificate(p, QRectF(4, 8, 70, 46));
+    drawCertificate(p, QRectF(4, 4, 68, 42));
     p.setPen(QPen(Ink, 4, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(QPointF(60, 58), QPointF(92, 18));
     p.setPen(Qt::NoPen);
