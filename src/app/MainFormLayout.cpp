@@ -96,6 +96,10 @@ void TMainForm::buildMenu() {
     Utilities1 = topMenu("Utilities1", "Utilities", "");
     PersonalInformation1 = addItem(Utilities1, "PersonalInformation1", "Personal Information", "", {},
                                    &TMainForm::PersonalInformation1Click);
+    ImportRedemptionValues1 = addItem(Utilities1, "ImportRedemptionValues1", "Import Redemption Values...",
+                                      "Import redemption values|Merge the Treasury's savings bond value files "
+                                      "(sbYYYYMM.asc) into the redemption table",
+                                      {}, &TMainForm::ImportRedemptionValues1Click);
 
     HelpMenu = topMenu("HelpMenu", "&Help", "");
     HelpContentsItem = addItem(HelpMenu, "HelpContentsItem", "&Contents", "Display the help contents screen",

@@ -19,7 +19,9 @@
 #include "store/Error.h"
 #include "store/Location.h"
 #include "store/TnewBondDlg.h"
+#include "valuation/ImportRedemptionValues.h"
 #include "valuation/TredemptionDate.h"
+#include "valuation/Valuation.h"
 #include "platform/Application.h"
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -64,6 +66,7 @@ TMainForm::~TMainForm() = default;
 
 void TMainForm::attach(Windows& windows) {
     m_windows = &windows;
+    bondValuation = std::make_unique<valuation::Valuation>(Table1, govtbl, *windows.redemptionDate);
     applyFileState(Table1.isOpen());
 }
 
@@ -198,6 +201,7 @@ void TMainForm::SavingsBonds1Click() { platform::execModal(*m_windows->edit); }
 void TMainForm::SettheRedemptionDateAltS1Click() { platform::execModal(*m_windows->redemptionDate); }
 void TMainForm::SetReportInformation1Click() { platform::execModal(*m_windows->statementForm); }
 void TMainForm::PersonalInformation1Click() { platform::execModal(*m_windows->PersonalInfo); }
+void TMainForm::ImportRedemptionValues1Click() { valuation::ImportRedemptionValues(this, govtbl, ImportDialog); }
 
 void TMainForm::showLater(const char* command) {
     platform::Messages::information(this, "Orvane",

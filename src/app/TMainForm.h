@@ -3,6 +3,7 @@
 #include "platform/FileChooser.h"
 #include "store/Table.h"
 #include <QMainWindow>
+#include <memory>
 
 class QAction;
 class QKeyEvent;
@@ -13,6 +14,9 @@ class QStatusBar;
 class QToolBar;
 class QToolButton;
 struct Windows;
+namespace valuation {
+class Valuation;
+}
 
 // The main window: menu, speed bar, buttons and status line; owns the open bond file (Table1) and
 // the redemption table (govtbl), and starts every command.
@@ -36,6 +40,10 @@ public:
 
     platform::FileChooser OpenDialog{platform::FileChooser::Kind::Open};
     platform::FileChooser SaveDialog{platform::FileChooser::Kind::Save};
+    platform::FileChooser ImportDialog{platform::FileChooser::Kind::Open};
+
+    // Bond valuation and its working state, on Table1 and govtbl as of the redemption date.
+    std::unique_ptr<valuation::Valuation> bondValuation;
 
     // Menu items.
     QMenu* FileMenu;
@@ -67,6 +75,7 @@ public:
     QAction* SavingsBondStatement1;
     QMenu* Utilities1;
     QAction* PersonalInformation1;
+    QAction* ImportRedemptionValues1;
     QMenu* HelpMenu;
     QAction* HelpContentsItem;
     QAction* Checkforupdates1;
@@ -104,6 +113,7 @@ public:
     void SettheRedemptionDateAltS1Click();
     void SetReportInformation1Click();
     void PersonalInformation1Click();
+    void ImportRedemptionValues1Click();
 
     // The status line: the long part of a hint.
     void ShowHint(const QString& hint);

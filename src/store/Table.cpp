@@ -11,6 +11,7 @@
 #include <QTemporaryFile>
 #include <cmath>
 #include <filesystem>
+#include <map>
 
 namespace store {
 
@@ -28,7 +29,7 @@ std::filesystem::path fsPath(const QString& path) { return std::filesystem::path
 
 struct Table::Statements {
     Statements(sqlite::Database& db, const Schema& schema)
-        : insertRow(db, insertSql(schema)), updateRow(db, updateSql(schema)),
+        : schema(schema), db(db), insertRow(db, insertSql(schema)),
           deleteRow(db, QString("DELETE FROM %1 WHERE rowid = ?").arg(tablefile::RecordsTable)),
           dataVersion(db, "PRAGMA data_version"), selectChunk(db, chunkSql(schema)) {}
 
@@ -55,18 +56,28 @@ struct Table::Statements {
         return QString("INSERT INTO %1(%2) VALUES(%3)")
             .arg(tablefile::RecordsTable, columns(schema).join(", "), marks.join(", "));
     }
-    static QString updateSql(const Schema& schema) {
-        QStringList sets;
-        for (const QString& column : columns(schema))
-            sets << column + " = ?";
-        return QString("UPDATE %1 SET %2 WHERE rowid = ?").arg(tablefile::RecordsTable, sets.join(", "));
+    // An update writes only the fields that changed, so SQLite leaves the indexes of the others alone.
+    sqlite::Statement& updateFor(const std::vector<bool>& changed) {
+        std::unique_ptr<sqlite::Statement>& update = updates[changed];
+        if (!update) {
+            QStringList sets;
+            for (size_t i = 0; i < changed.size(); ++i)
+                if (changed[i])
+                    sets << quoted(schema.fields[i].name) + " = ?";
+            update = std::make_unique<sqlite::Statement>(
+                db, QString("UPDATE %1 SET %2 WHERE rowid = ?").arg(tablefile::RecordsTable, sets.join(", ")));
+        }
+        return *update;
     }
 
+    const Schema schema; // a copy: the statements outlive the definitions they were made from
+    sqlite::Database& db;
     sqlite::Statement insertRow;
-    sqlite::Statement updateRow;
+    std::map<std::vector<bool>, std::unique_ptr<sqlite::Statement>> updates;
     sqlite::Statement deleteRow;
     sqlite::Statement dataVersion;
     sqlite::Statement selectChunk;
+    std::map<int, std::unique_ptr<sqlite::Statement>> locates; // by field, for the current order
     int chunkStart = 0;                        // the position of the chunk's first row
     std::vector<std::vector<QVariant>> chunk; // rows at positions chunkStart, chunkStart + 1, ...
 };
@@ -222,36 +233,48 @@ void Table::reload(qint64 keepRowid) {
             }
     }
     m_pos = position;
+    m_posKnown = true;
     m_eof = m_bof = m_rowids.empty();
+}
+
+qint64 Table::currentRowid() const {
+    if (!m_posKnown)
+        return m_currentRowid;
+    return m_pos >= 0 && size_t(m_pos) < m_rowids.size() ? m_rowids[size_t(m_pos)] : -1;
+}
+
+bool Table::changedElsewhere() {
+    sqlite::Statement& version = m_statements->dataVersion;
+    version.step();
+    const bool changed = version.columnInt(0) != m_dataVersion;
+    version.reset();
+    return changed;
 }
 
 void Table::ensureFresh() {
     requireOpen();
     if (m_state != TableState::Browse)
         return; // a pending record keeps its place until it is posted or dropped
-    bool stale = !m_loaded || m_masterDirty;
-    if (!stale) {
-        m_statements->dataVersion.step();
-        stale = m_statements->dataVersion.columnInt(0) != m_dataVersion;
-        m_statements->dataVersion.reset();
-    }
-    if (stale) {
-        const qint64 keep = !m_loaded ? m_placeAfterReload
-                            : m_pos >= 0 && size_t(m_pos) < m_rowids.size() ? m_rowids[size_t(m_pos)]
-                                                                             : -1;
-        reload(keep);
+    if (!m_loaded || m_masterDirty || changedElsewhere()) {
+        reload(currentRowid());
         emit dataChanged();
+    } else if (!m_posKnown) {
+        m_pos = positionOfRowid(m_currentRowid);
+        if (m_pos < 0 && !m_rowids.empty())
+            m_pos = 0;
+        m_posKnown = true;
     }
 }
 
 int Table::position() {
-    if (isOpen() && !m_loaded)
+    if (isOpen() && (!m_loaded || !m_posKnown))
         ensureFresh();
     return m_pos;
 }
 
 void Table::moveToPosition(int position) {
     m_pos = position;
+    m_posKnown = true;
     m_currentLoaded = false;
     emit cursorMoved();
 }
@@ -268,7 +291,7 @@ void Table::first() {
 void Table::next() {
     requireOpen();
     checkBrowseMode();
-    if (!m_loaded || m_masterDirty)
+    if (!m_loaded || m_masterDirty || !m_posKnown)
         ensureFresh();
     if (m_pos + 1 < int(m_rowids.size())) {
         moveToPosition(m_pos + 1);
@@ -281,7 +304,7 @@ void Table::next() {
 void Table::prior() {
     requireOpen();
     checkBrowseMode();
-    if (!m_loaded || m_masterDirty)
+    if (!m_loaded || m_masterDirty || !m_posKnown)
         ensureFresh();
     if (m_pos > 0) {
         moveToPosition(m_pos - 1);
@@ -356,7 +379,7 @@ const std::vector<QVariant>& Table::currentValues() {
     requireOpen();
     if (m_state != TableState::Browse)
         return m_buffer;
-    if (m_masterDirty || (!m_loaded && !m_currentLoaded))
+    if (m_masterDirty || (!m_currentLoaded && (!m_loaded || !m_posKnown)))
         ensureFresh();
     if (!m_currentLoaded) {
         m_current = m_pos >= 0 ? rowAt(m_pos) : std::vector<QVariant>(m_schema.fields.size());
@@ -367,7 +390,7 @@ const std::vector<QVariant>& Table::currentValues() {
 
 QVariant Table::valueAt(int position, int field) {
     requireOpen();
-    if (!m_loaded)
+    if (!m_loaded || !m_posKnown)
         ensureFresh();
     if (field < 0 || field >= fieldCount() || position < 0 || position >= int(m_rowids.size()))
         return {};
@@ -387,33 +410,46 @@ int Table::positionOfRowid(qint64 rowid) {
 bool Table::locate(const QString& fieldName, const QString& value) {
     requireOpen();
     checkBrowseMode();
-    ensureFresh();
-    if (m_schema.fieldIndex(fieldName) < 0)
+    const int fieldIndex = m_schema.fieldIndex(fieldName);
+    if (fieldIndex < 0)
         throw Error(QString("Field '%1' not found in %2.").arg(fieldName, nativePath(filePath())));
-    QString sql = selectRowidsSql();
-    const int order = sql.indexOf(" ORDER BY ");
-    sql.insert(order, QString(m_master ? " AND %1 = ?" : " WHERE %1 = ?").arg(quoted(fieldName)));
-    sqlite::Statement find(*m_db, sql + " LIMIT 1");
+    if (m_loaded && changedElsewhere())
+        m_loaded = false; // the order is read again when the cursor next walks
+    if (m_master && !(m_master->isOpen() && m_master->position() >= 0))
+        return false;
+
+    // Found by its own indexed query, so a lookup costs one statement, not a walk of the table.
+    std::unique_ptr<sqlite::Statement>& find = m_statements->locates[fieldIndex];
+    if (!find) {
+        QString sql = selectRowidsSql();
+        sql.replace("SELECT rowid FROM", "SELECT rowid, " + Statements::columns(m_schema).join(", ") + " FROM");
+        const int order = sql.indexOf(" ORDER BY ");
+        sql.insert(order, QString(m_master ? " AND %1 = ?" : " WHERE %1 = ?").arg(quoted(fieldName)));
+        find = std::make_unique<sqlite::Statement>(*m_db, sql + " LIMIT 1");
+    }
     int bound = 1;
-    if (m_master) {
-        if (!(m_master->isOpen() && m_master->position() >= 0))
-            return false;
-        find.bind(bound++, m_master->fieldByName(m_masterField).value());
+    if (m_master)
+        find->bind(bound++, m_master->fieldByName(m_masterField).value());
+    switch (m_schema.fields[size_t(fieldIndex)].type) {
+    case FieldType::Text: find->bind(bound, value); break;
+    case FieldType::Integer: find->bind(bound, parseInteger(value)); break;
+    case FieldType::Currency: find->bind(bound, parseCurrency(value).toDouble()); break;
+    case FieldType::Float: find->bind(bound, parseFloat(value)); break;
     }
-    switch (m_schema.fields[size_t(m_schema.fieldIndex(fieldName))].type) {
-    case FieldType::Text: find.bind(bound, value); break;
-    case FieldType::Integer: find.bind(bound, parseInteger(value)); break;
-    case FieldType::Currency: find.bind(bound, parseCurrency(value).toDouble()); break;
-    case FieldType::Float: find.bind(bound, parseFloat(value)); break;
+    const bool found = find->step();
+    if (found) {
+        m_currentRowid = find->columnInt(0);
+        m_current.assign(m_schema.fields.size(), QVariant());
+        for (size_t i = 0; i < m_current.size(); ++i)
+            m_current[i] = find->column(int(i) + 1);
+        m_currentLoaded = true;
+        m_posKnown = false;
+        m_eof = m_bof = false;
     }
-    if (!find.step())
-        return false;
-    const int position = positionOfRowid(find.columnInt(0));
-    if (position < 0)
-        return false;
-    moveToPosition(position);
-    m_eof = m_bof = false;
-    return true;
+    find->reset();
+    if (found)
+        emit cursorMoved();
+    return found;
 }
 
 // ---- editing ----
@@ -431,6 +467,7 @@ void Table::insert() {
     requireOpen();
     checkBrowseMode();
     m_buffer.assign(m_schema.fields.size(), QVariant());
+    m_changed.assign(m_schema.fields.size(), false);
     m_modified = false;
     setState(TableState::Insert);
     emit cursorMoved();
@@ -440,12 +477,14 @@ void Table::edit() {
     requireOpen();
     if (m_state != TableState::Browse)
         return;
-    ensureFresh();
-    if (m_rowids.empty()) {
+    if (!m_currentLoaded || m_masterDirty)
+        ensureFresh();
+    if (currentRowid() < 0) {
         insert();
         return;
     }
     m_buffer = currentValues();
+    m_changed.assign(m_schema.fields.size(), false);
     m_modified = false;
     setState(TableState::Edit);
 }
@@ -456,12 +495,19 @@ void Table::post() {
     if (m_db->readOnly())
         throw Error(QString("The table %1 is read-only; the change was not stored.").arg(nativePath(filePath())));
     const bool inserting = m_state == TableState::Insert;
-    sqlite::Statement& write = inserting ? m_statements->insertRow : m_statements->updateRow;
+    const qint64 editedRowid = inserting ? -1 : currentRowid();
+    const bool anyChange = std::find(m_changed.begin(), m_changed.end(), true) != m_changed.end();
+    if (!inserting && !anyChange) {
+        cancel(); // nothing to write
+        return;
+    }
+    sqlite::Statement& write = inserting ? m_statements->insertRow : m_statements->updateFor(m_changed);
+    int bound = 0;
     for (size_t i = 0; i < m_buffer.size(); ++i)
-        write.bind(int(i) + 1, m_buffer[i]);
-    const qint64 editedRowid = inserting ? -1 : m_rowids[size_t(m_pos)];
+        if (inserting || m_changed[i])
+            write.bind(++bound, m_buffer[i]);
     if (!inserting)
-        write.bind(int(m_buffer.size()) + 1, editedRowid);
+        write.bind(++bound, editedRowid);
     const int rc = write.tryStep();
     write.reset();
     if (rc != SQLITE_DONE) {
@@ -488,13 +534,19 @@ void Table::post() {
     m_modified = false;
     m_state = TableState::Browse;
     // The new order is read when the cursor next needs it, so filling a table stays linear.
+    Statements& st = *m_statements;
     if (orderMayChange) {
         m_loaded = false;
-        m_placeAfterReload = rowid;
+        m_posKnown = false;
+        m_currentRowid = rowid;
+        st.chunk.clear();
+    } else if (m_posKnown && m_pos >= st.chunkStart && m_pos < st.chunkStart + int(st.chunk.size())) {
+        st.chunk[size_t(m_pos - st.chunkStart)] = written; // a walk that posts as it goes keeps its chunk
+    } else {
+        st.chunk.clear();
     }
     m_current = std::move(written);
     m_currentLoaded = true;
-    m_statements->chunk.clear();
     emit stateChanged();
     emit dataChanged();
     emit cursorMoved();
@@ -540,6 +592,7 @@ void Table::writeBuffer(int field, const QVariant& value) {
     if (m_state != TableState::Edit && m_state != TableState::Insert)
         throw Error(NotEditing);
     m_buffer[size_t(field)] = value;
+    m_changed[size_t(field)] = true;
     m_modified = true;
     emit fieldChanged(field);
 }
@@ -567,6 +620,7 @@ void Table::setIndexName(const QString& name) {
         ensureFresh();
         const qint64 keep = m_pos >= 0 ? m_rowids[size_t(m_pos)] : -1;
         m_indexName = name;
+        m_statements->locates.clear();
         reload(keep);
         emit dataChanged();
         emit cursorMoved();
@@ -598,6 +652,7 @@ void Table::setMasterSource(Table* master, const QString& fieldName) {
         connect(master, &Table::dataChanged, this, &Table::masterMoved, Qt::UniqueConnection);
     }
     if (isOpen()) {
+        m_statements->locates.clear();
         reload(-1);
         emit dataChanged();
         emit cursorMoved();

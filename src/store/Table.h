@@ -142,7 +142,9 @@ private:
     void requireClosed(const char* operation) const;
     void requireOurTable(const QString& path) const;
     void setState(TableState state);
-    void ensureFresh();
+    void ensureFresh(); // the order and the cursor's position up to date
+    bool changedElsewhere(); // another connection committed since the order was read
+    qint64 currentRowid() const;
     void reload(qint64 keepRowid);
     void moveToPosition(int position);
     const std::vector<QVariant>& currentValues();
@@ -165,8 +167,9 @@ private:
     TableState m_state = TableState::Inactive;
     std::vector<qint64> m_rowids; // the records in the current order
     std::unordered_map<qint64, int> m_positions; // rowid to position, built when locate needs it
-    bool m_loaded = false;          // false also after a post that may have moved records
-    qint64 m_placeAfterReload = -1; // the posted record, current once the order is read again
+    bool m_loaded = false;    // false also after a post that may have moved records
+    bool m_posKnown = false;  // false after a locate or post: m_currentRowid is current, m_pos is not yet
+    qint64 m_currentRowid = -1;
     qint64 m_dataVersion = 0;
     int m_pos = -1;
     bool m_eof = true;
@@ -174,6 +177,7 @@ private:
     std::vector<QVariant> m_current;
     bool m_currentLoaded = false;
     std::vector<QVariant> m_buffer; // the pending record
+    std::vector<bool> m_changed;    // the pending record's fields that were set
     bool m_modified = false;
     int m_batchDepth = 0;
 

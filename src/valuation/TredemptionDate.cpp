@@ -1,16 +1,155 @@
 #include "TredemptionDate.h"
 
+#include "Months.h"
+#include "RedemptionTable.h"
+#include "TmonthPicker.h"
+#include "platform/Clock.h"
+#include "platform/HelpViewer.h"
+#include "platform/Messages.h"
+#include "platform/Modal.h"
+#include "platform/Shell.h"
+#include "store/Location.h"
 #include <QComboBox>
+#include <QDir>
+#include <QFrame>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+
+namespace {
+
+QComboBox* editableList(const QStringList& items, const QRect& geometry, QWidget* parent, const char* name) {
+    auto* list = new QComboBox(parent);
+    list->setObjectName(name);
+    list->setEditable(true);
+    list->setInsertPolicy(QComboBox::NoInsert); // a typed text is the date, not a new item
+    list->addItems(items);
+    list->setGeometry(geometry);
+    return list;
+}
+
+QPushButton* button(const QString& caption, const QRect& geometry, QWidget* parent, const char* name) {
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(name);
+    b->setGeometry(geometry);
+    b->setAutoDefault(false);
+    return b;
+}
+
+} // namespace
 
 TredemptionDate::TredemptionDate(store::Table& govtbl, QLabel& yearMonthLabel, QWidget* parent)
     : QDialog(parent), m_govtbl(govtbl), m_yearMonthLabel(yearMonthLabel) {
     setObjectName("redemptionDate");
     setWindowTitle("Redemption Date");
     setFixedSize(334, 267);
-    YearComboBox = new QComboBox(this);
-    MonthComboBox = new QComboBox(this);
+    webPageAddress = QDir(store::dataFolder()).filePath("special.htm");
+
+    Label1 = new QLabel("Enter future Redemption Date:", this);
+    Label1->setObjectName("Label1");
+    Label1->move(32, 16);
+
+    Panel1 = new QFrame(this);
+    Panel1->setObjectName("Panel1");
+    Panel1->setFrameShape(QFrame::Panel);
+    Panel1->setFrameShadow(QFrame::Raised);
+    Panel1->setGeometry(24, 40, 273, 73);
+    Year = new QLabel("Year", Panel1);
+    Year->setObjectName("Year");
+    Year->move(24, 16);
+    Month = new QLabel("Month", Panel1);
+    Month->setObjectName("Month");
+    Month->move(152, 16);
+
+    // The years back to the oldest bonds still earning, and up to next year, so this year's and
+    // next year's months can be picked; later years can be typed.
+    QStringList years;
+    for (int y = 1990; y <= platform::today().year() + 1; ++y)
+        years << QString::number(y);
+    const int listHeight = QComboBox().sizeHint().height();
+    YearComboBox = editableList(years, QRect(24, 32, 97, listHeight), Panel1, "YearComboBox");
+    MonthComboBox = editableList(valuation::monthAbbreviations(), QRect(152, 32, 97, listHeight), Panel1,
+                                 "MonthComboBox");
+    Year->setBuddy(YearComboBox);
+    Month->setBuddy(MonthComboBox);
+
+    Button1 = button("Ok", QRect(24, 128, 75, 25), this, "Button1");
+    Button2 = button("Help", QRect(216, 128, 75, 25), this, "Button2");
+    Button5 = button("Calendar", QRect(24, 160, 75, 25), this, "Button5");
+    Button4 = button("Quit", QRect(216, 160, 75, 25), this, "Button4");
+    Button3 = button("How to get the latest Redemption Tables", QRect(24, 200, 273, 25), this, "Button3");
+    Button1->setDefault(true);
+
+    setTabOrder(YearComboBox, MonthComboBox);
+    setTabOrder(MonthComboBox, Button1);
+    setTabOrder(Button1, Button2);
+    setTabOrder(Button2, Button3);
+    setTabOrder(Button3, Button4);
+    setTabOrder(Button4, Button5);
+
+    connect(Button1, &QPushButton::clicked, this, &TredemptionDate::Button1Click);
+    connect(Button2, &QPushButton::clicked, this, &TredemptionDate::Button2Click);
+    connect(Button3, &QPushButton::clicked, this, &TredemptionDate::Button3Click);
+    connect(Button4, &QPushButton::clicked, this, &TredemptionDate::Button4Click);
+    connect(Button5, &QPushButton::clicked, this, &TredemptionDate::Button5Click);
+
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+
+    showToday();
+    m_yearMonthLabel.setText(monthText() + " " + yearText());
 }
 
-QString TredemptionDate::yearText() const { return YearComboBox->currentText(); }
-QString TredemptionDate::monthText() const { return MonthComboBox->currentText(); }
+QString TredemptionDate::yearText() const {
+    return YearComboBox->currentText();
+}
+QString TredemptionDate::monthText() const {
+    return MonthComboBox->currentText();
+}
+
+void TredemptionDate::showToday() {
+    const QDate today = platform::today();
+    YearComboBox->setCurrentText(QString::number(today.year()));
+    MonthComboBox->setCurrentText(valuation::monthAbbreviation(today.month()));
+}
+
+bool TredemptionDate::CheckTableCoversDate(const QString& year, const QString& monthNumber) {
+    if (valuation::tableCoversDate(m_govtbl, year, monthNumber))
+        return true;
+    platform::Messages::information(this, "Redemption Date",
+                                    valuation::refusalMessage(valuation::validityWindow(m_govtbl)));
+    return false;
+}
+
+void TredemptionDate::Button1Click() {
+    const QString year = yearText();
+    const QString month = monthText();
+    if (CheckTableCoversDate(year, valuation::monthNumberText(month))) {
+        m_yearMonthLabel.setText(month + " " + year);
+        accept();
+    } else {
+        showToday(); // the edit screen's display is left as it was, as Quit leaves it
+    }
+}
+
+void TredemptionDate::Button2Click() {
+    platform::showHelpContents(platform::helpFile());
+}
+
+void TredemptionDate::Button3Click() {
+    platform::Shell::openDocument(webPageAddress);
+}
+
+void TredemptionDate::Button4Click() {
+    showToday();
+    reject();
+}
+
+void TredemptionDate::Button5Click() {
+    TmonthPicker picker(yearText(), monthText(), this);
+    if (platform::execModal(picker) == QDialog::Accepted) {
+        YearComboBox->setCurrentText(QString::number(picker.chosenYear()));
+        MonthComboBox->setCurrentText(valuation::monthAbbreviation(picker.chosenMonth()));
+    }
+}

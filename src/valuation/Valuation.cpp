@@ -32,9 +32,10 @@ void Valuation::SelectMonthColumn() {
     const QString monthText = m_table1.fieldByName("Month Issued").asString();
     const qint64 month = store::parseInteger(monthText);
     if (month < 1 || month > 12)
-        throw store::Error(QString("The bond %1 has the issue month '%2', which is not a month from 01 to 12. "
-                                   "Please correct it on the edit screen.")
-                               .arg(m_table1.fieldByName("Serial Number").asString(), monthText));
+        throw store::Error(
+            QString("The bond %1 has the issue month '%2', which is not a month from 01 to 12. "
+                    "Please correct it on the edit screen.")
+                .arg(m_table1.fieldByName("Serial Number").asString(), monthText));
     issueMonthNumber = int(month);
     monthColumnName = monthFieldName(issueMonthNumber);
 }
@@ -74,23 +75,27 @@ void Valuation::ComputeValueAndInterest() {
 void Valuation::ValueAllBonds() {
     if (m_table1.isEmpty())
         return;
-    m_table1.inOneTransaction([this] {
-        for (m_table1.first(); !m_table1.eof(); m_table1.next()) {
-            LookUpUnitValue();
-            ComputeValueAndInterest();
-            m_table1.edit();
-            store::Field interest = m_table1.fieldByName("Interest");
-            store::Field value = m_table1.fieldByName("Value");
-            if (bondHasValue) {
-                interest.setAsCurrency(toCurrency(bondInterest));
-                value.setAsCurrency(toCurrency(bondValue));
-            } else {
-                interest.clear();
-                value.clear();
-            }
-            m_table1.post();
+    // The redemption table is read under one lock for the whole run; the bonds' new values are
+    // committed together, and what was posted stays even when a bond stops the run.
+    m_govtbl.inOneTransaction([this] { m_table1.inOneTransaction([this] { valueEveryBond(); }); });
+}
+
+void Valuation::valueEveryBond() {
+    for (m_table1.first(); !m_table1.eof(); m_table1.next()) {
+        LookUpUnitValue();
+        ComputeValueAndInterest();
+        m_table1.edit();
+        store::Field interest = m_table1.fieldByName("Interest");
+        store::Field value = m_table1.fieldByName("Value");
+        if (bondHasValue) {
+            interest.setAsCurrency(toCurrency(bondInterest));
+            value.setAsCurrency(toCurrency(bondValue));
+        } else {
+            interest.clear();
+            value.clear();
         }
-    });
+        m_table1.post();
+    }
 }
 
 } // namespace valuation

@@ -38,6 +38,8 @@ public:
     bool bondHasValue = false; // false for a Type with no purchase price: the bond is not valued
 
 private:
+    void valueEveryBond();
+
     store::Table& m_table1;
     store::Table& m_govtbl;
     const RedemptionDateSource& m_redemptionDate;

@@ -186,3 +186,22 @@ TEST(TableOpen, MissingTableAndForeignFileGiveErrorsNamingThePath) {
     EXPECT_EQ(check.readAll(), QByteArray("just some words, not a table\n"));
     EXPECT_FALSE(table.isOpen());
 }
+
+TEST_F(BondFileTest, AfterLocateOrPostTheWalkGoesOnFromThatRecord) {
+    bonds.setIndexName("TypeIndex");
+    addBond({"A1", "S"});
+    addBond({"A2", "E"});
+    addBond({"A3", "I"});
+    ASSERT_TRUE(bonds.locate("Serial Number", "A3")); // type order: E, I, S
+    bonds.next();
+    EXPECT_EQ(bonds.fieldByName("Serial Number").asString(), "A1");
+    bonds.prior();
+    bonds.prior();
+    EXPECT_EQ(bonds.fieldByName("Serial Number").asString(), "A2");
+
+    addBond({"A4", "EE"}); // posted: the cursor stands on it in its place
+    EXPECT_EQ(bonds.position(), 1);
+    bonds.next();
+    EXPECT_EQ(bonds.fieldByName("Serial Number").asString(), "A3");
+    EXPECT_EQ(bonds.recordCount(), 4);
+}

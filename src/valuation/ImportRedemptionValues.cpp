@@ -1,0 +1,20 @@
+#include "ImportRedemptionValues.h"
+
+#include "ImportValues.h"
+#include "platform/FileChooser.h"
+#include "platform/Messages.h"
+
+namespace valuation {
+
+void ImportRedemptionValues(QWidget* parent, store::Table& govtbl, platform::FileChooser& chooser) {
+    chooser.title = "Import Redemption Values";
+    chooser.multiple = true;
+    if (chooser.filters.isEmpty())
+        chooser.filters = {"Savings bond value files (sb*.asc *.asc)", "All files (*)"};
+    if (!chooser.execute(parent))
+        return;
+    const ImportResult result = importValueFiles(govtbl, chooser.files);
+    platform::Messages::information(parent, "Import Redemption Values", importSummary(result));
+}
+
+} // namespace valuation

@@ -1,0 +1,32 @@
+#include "Months.h"
+
+namespace valuation {
+
+namespace {
+const QStringList& fieldNames() {
+    static const QStringList names{"January", "February", "March",     "April",   "May",      "June",
+                                   "July",    "August",   "September", "October", "November", "December"};
+    return names;
+}
+} // namespace
+
+const QStringList& monthAbbreviations() {
+    static const QStringList names{"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                   "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    return names;
+}
+
+QString monthNumberText(const QString& abbreviation) {
+    const int index = monthAbbreviations().indexOf(abbreviation);
+    return index < 0 ? QString() : QString("%1").arg(index + 1, 2, 10, QChar('0'));
+}
+
+QString monthAbbreviation(int month) {
+    return monthAbbreviations().at(month - 1);
+}
+
+QString monthFieldName(int month) {
+    return fieldNames().at(month - 1);
+}
+
+} // namespace valuation

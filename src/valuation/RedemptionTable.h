@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+
+namespace store {
+class Table;
+}
+
+namespace valuation {
+
+// The redemption table govtbl.db: one row per series, redemption month and issue year, keyed
+// "Table Key" = series code (1) + redemption year (4) + month (2) + issue year (4).
+inline const QString TableKeyField = QStringLiteral("Table Key");
+
+// A redemption month is covered when the table holds its row of EE bonds issued in 1980.
+QString coverageKey(const QString& year, const QString& monthNumber);
+bool tableCoversDate(store::Table& govtbl, const QString& year, const QString& monthNumber);
+
+// The redemption months from the first to the last row in key order; all empty for an empty table.
+struct ValidityWindow {
+    QString fromMonth, fromYear, toMonth, toYear;
+    bool isEmpty() const { return fromYear.isEmpty(); }
+};
+ValidityWindow validityWindow(store::Table& govtbl); // the table must be in "Table Key" order
+
+// "FM/FY through TM/TY".
+QString rangeText(const ValidityWindow& window);
+
+// What the user reads when a redemption date is refused.
+QString refusalMessage(const ValidityWindow& window);
+
+} // namespace valuation

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+namespace valuation {
+
+// The redemption table's series code for a bond's Type: "N" for "EE", otherwise the Type itself.
+QString seriesCode(const QString& type);
+
+// What a bond of 1 dollar face value cost: "EE" 0.5, "E" 0.75, "S" 0.81, "I" 1. Types are compared
+// exactly; any other Type has no price.
+std::optional<long double> purchasePriceFactor(const QString& type);
+
+} // namespace valuation

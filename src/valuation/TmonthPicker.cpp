@@ -1,0 +1,35 @@
+#include "TmonthPicker.h"
+
+#include "Months.h"
+#include "platform/Clock.h"
+#include <QCalendarWidget>
+#include <QDialogButtonBox>
+#include <QVBoxLayout>
+
+TmonthPicker::TmonthPicker(const QString& yearText, const QString& monthText, QWidget* parent)
+    : QDialog(parent) {
+    setObjectName("monthPicker");
+    setWindowTitle("Calendar");
+    Calendar = new QCalendarWidget(this);
+    Calendar->setObjectName("Calendar");
+    bool yearOk = false;
+    const int year = yearText.toInt(&yearOk);
+    const int month = valuation::monthAbbreviations().indexOf(monthText) + 1;
+    const QDate shown(year, month > 0 ? month : 1, 1);
+    Calendar->setSelectedDate(yearOk && month > 0 && shown.isValid() ? shown : platform::today());
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(Calendar, &QCalendarWidget::activated, this, &QDialog::accept);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(Calendar);
+    layout->addWidget(buttons);
+}
+
+int TmonthPicker::chosenYear() const {
+    return Calendar->selectedDate().year();
+}
+int TmonthPicker::chosenMonth() const {
+    return Calendar->selectedDate().month();
+}

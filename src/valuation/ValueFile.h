@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <array>
+#include <vector>
+
+namespace valuation {
+
+// One row of the redemption table as the Treasury publishes it: the 11-character key and the
+// twelve cells of the issue months ("001234", "NO PAY", or empty where no bond was issued).
+struct RedemptionRow {
+    QString key;
+    std::array<QString, 12> cells;
+};
+
+// Reads a Treasury savings bond value file (sbYYYYMM.asc): fixed-width lines of at most 83
+// characters, ending in CR LF or LF, whose trailing blanks may be dropped. Raises store::Error
+// naming the file and the line for the first malformed line, or when the file holds no rows.
+std::vector<RedemptionRow> parseValueFile(const QByteArray& content, const QString& fileName);
+
+// Reads the file from disk and parses it; a file that cannot be read raises store::Error too.
+std::vector<RedemptionRow> readValueFile(const QString& path);
+
+} // namespace valuation

@@ -1,0 +1,120 @@
+#include "RedemptionFixture.h"
+#include "platform/FileChooser.h"
+#include "platform/Messages.h"
+#include "store/Error.h"
+#include "valuation/ImportRedemptionValues.h"
+#include <QFile>
+
+namespace {
+
+class ImportTest : public RedemptionFixture {
+protected:
+    ImportTest() {
+        platform::Messages::setResponder([this](const platform::Messages::Message& m) {
+            messages << m.text;
+            return true;
+        });
+        addRow("N2004011995", {{"January", "001000"}, {"February", "001001"}});
+        addRow("N2004021995", {{"January", "001100"}});
+    }
+    ~ImportTest() override {
+        platform::Messages::setResponder({});
+        platform::FileChooser::clearScript();
+    }
+
+    QString writeFile(const QString& name, const QByteArray& content) {
+        QFile file(folder.file(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(content);
+        return file.fileName();
+    }
+
+    // Runs the command with the chooser answering these files; the error it stops with, if any.
+    std::string importChoosing(const QStringList& files) {
+        platform::FileChooser::scriptAnswers(files);
+        try {
+            valuation::ImportRedemptionValues(nullptr, govtbl, chooser);
+        } catch (const store::Error& e) {
+            return e.what();
+        }
+        return "(no error)";
+    }
+
+    QStringList rows() {
+        QStringList all;
+        for (govtbl.first(); !govtbl.eof(); govtbl.next()) {
+            QStringList cells{govtbl.fieldByName("Table Key").asString()};
+            for (const char* month : {"January", "February", "March"})
+                cells << (govtbl.fieldByName(month).isNull() ? "-" : govtbl.fieldByName(month).asString());
+            all << cells.join(' ');
+        }
+        return all;
+    }
+
+    platform::FileChooser chooser{platform::FileChooser::Kind::Open};
+    QStringList messages;
+};
+
+} // namespace
+
+TEST_F(ImportTest, RowReplacesTheRowOfItsKeyAndOthersStay) {
+    const QString file = writeFile("sb200402.asc", "N2004021995002200      NO PAY\r\n"
+                                                   "N2004031995002300\r\n");
+    EXPECT_EQ(importChoosing({file}), "(no error)");
+    EXPECT_EQ(rows(), QStringList({"N2004011995 001000 001001 -", "N2004021995 002200 - NO PAY",
+                                   "N2004031995 002300 - -"}));
+    EXPECT_EQ(messages, QStringList{"Imported 2 rows of redemption values from 1 file. The redemption table "
+                                    "now covers 01/2004 through 03/2004."});
+    EXPECT_TRUE(chooser.multiple);
+}
+
+TEST_F(ImportTest, LaterReleaseWinsWhateverTheOrderChosen) {
+    const QString older = writeFile("sb200401.asc", "N2004021995002200\r\n");
+    const QString newer = writeFile("sb200402.asc", "N2004021995002201\r\n");
+    EXPECT_EQ(importChoosing({newer, older}), "(no error)");
+    EXPECT_EQ(rows().at(1), "N2004021995 002201 - -");
+    EXPECT_EQ(messages.last().left(49), "Imported 2 rows of redemption values from 2 files");
+}
+
+TEST_F(ImportTest, MalformedFileStopsTheImportBeforeAnythingIsStored) {
+    const QStringList before = rows();
+    const QString good = writeFile("sb200401.asc", "N2004051995002200\r\n");
+    const QString bad =
+        writeFile("sb200402.asc", "N2004061995002200\r\nN2004071995002200\r\nN20040819950022X0\r\n");
+    EXPECT_EQ(
+        importChoosing({good, bad}),
+        QString("The file %1 is not a savings bond value file: line 3 has '0022X0' for issue month 1, which "
+                "is neither six digits, NO PAY nor blank. Nothing of this file was imported.")
+            .arg(bad)
+            .toStdString());
+    EXPECT_EQ(rows(), before);
+    EXPECT_TRUE(messages.isEmpty());
+
+    EXPECT_EQ(importChoosing({folder.file("missing.asc")}).rfind("Cannot read the file", 0), 0u);
+    EXPECT_EQ(rows(), before);
+}
+
+TEST_F(ImportTest, CancelledChooserImportsNothing) {
+    platform::FileChooser::scriptAnswers(std::nullopt);
+    valuation::ImportRedemptionValues(nullptr, govtbl, chooser);
+    EXPECT_EQ(rows().size(), 2);
+    EXPECT_TRUE(messages.isEmpty());
+}
+
+// The build imports the Treasury's files it finds (Debian's gbonds-data) into the shipped table.
+TEST(ShippedRedemptionTable, HoldsTheValueFilesImportedAtBuildTime) {
+    TempDataFolder folder;
+    folder.installShippedTables();
+    store::Table govtbl;
+    govtbl.open("orvane", "govtbl.db");
+    govtbl.setIndexFieldNames("Table Key");
+    if (govtbl.isEmpty())
+        GTEST_SKIP() << "built without the Treasury's value files: the table ships empty";
+    EXPECT_EQ(govtbl.recordCount(), 28562); // the lines of the 59 files from May 1992 to June 2021
+    ASSERT_TRUE(govtbl.locate("Table Key", "N2021111980"));
+    govtbl.first();
+    EXPECT_EQ(govtbl.fieldByName("Table Key").asString(), "E1992051941");
+    ASSERT_TRUE(govtbl.locate("Table Key", "I2021111998"));
+    EXPECT_TRUE(govtbl.fieldByName("January").isNull());
+    EXPECT_EQ(govtbl.fieldByName("September").asString(), "008963");
+}

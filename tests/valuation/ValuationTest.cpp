@@ -1,0 +1,180 @@
+#include "valuation/Valuation.h"
+#include "RedemptionFixture.h"
+#include "store/Error.h"
+
+namespace {
+
+struct Expected {
+    const char* serial;
+    qint64 value; // units of 1/10000 dollar; -1: empty
+    qint64 interest;
+};
+
+class ValuationTest : public RedemptionFixture {
+protected:
+    std::string errorOfRun() {
+        try {
+            valuation.ValueAllBonds();
+        } catch (const store::Error& e) {
+            return e.what();
+        }
+        return "(no error)";
+    }
+
+    void expectAmounts(const std::vector<Expected>& cases) {
+        for (const Expected& e : cases) {
+            SCOPED_TRACE(e.serial);
+            const auto [value, interest] = storedAmounts(e.serial);
+            EXPECT_EQ(value, e.value);
+            EXPECT_EQ(interest, e.interest);
+        }
+    }
+
+    void clearAmounts() {
+        for (bonds.first(); !bonds.eof(); bonds.next()) {
+            bonds.edit();
+            bonds.fieldByName("Value").clear();
+            bonds.fieldByName("Interest").clear();
+            bonds.post();
+        }
+    }
+
+    valuation::Valuation valuation{bonds, govtbl, date};
+};
+
+} // namespace
+
+TEST_F(ValuationTest, WorkedExampleAsOfJune2004) {
+    addRow("N2004061995", {{"March", "1717"}});
+    addRow("N2004062004", {{"April", "NO PAY"}});
+    addRow("I2004062001", {{"January", "2875"}});
+    addBond({"A", "EE", "100", "03", "1995"});
+    addBond({"B", "EE", "50", "04", "2004"});
+    addBond({"C", "E", "500", "07", "1962"}); // E2004061962 is not in the table
+    addBond({"D", "I", "1000", "01", "2001"});
+
+    valuation.ValueAllBonds();
+    EXPECT_TRUE(bonds.eof()); // left at its end
+
+    expectAmounts({{"A", 686800, 186800}, {"B", 250000, 0}, {"C", 3750000, 0}, {"D", 11500000, 1500000}});
+}
+
+TEST_F(ValuationTest, SinglePrecisionShowsInTheFourthDecimal) {
+    addRow("E2004061944", {{"May", "123457"}});
+    addBond({"E25", "E", "25", "05", "1944"});
+    valuation.ValueAllBonds();
+    expectAmounts({{"E25", 12345699, 12158199}}); // 1234.5699 and 1215.8199, not .57 and .82
+}
+
+TEST_F(ValuationTest, BondsWithoutARedemptionValueAreWorthTheirPurchasePrice) {
+    addRow("N2004061990", {{"February", "NO PAY"}, {"March", "3000"}});
+    addRow("S2004061970", {{"February", "NO PAY"}}); // December empty: no note issued that month
+    addBond({"EE-nopay", "EE", "100", "02", "1990"});
+    addBond({"S-nopay", "S", "100", "02", "1970"});
+    addBond({"S-empty", "S", "100", "12", "1970"});
+    addBond({"EE-face", "EE", "100.50", "02", "1990"});  // whole dollars, ties to even: 100
+    addBond({"EE-face2", "EE", "101.50", "02", "1990"}); // 102
+    valuation.ValueAllBonds();
+    expectAmounts({{"EE-nopay", 500000, 0},
+                   {"S-nopay", 810000, 0},
+                   {"S-empty", 810000, 0},
+                   {"EE-face", 500000, 0},
+                   {"EE-face2", 510000, 0}});
+}
+
+TEST_F(ValuationTest, FractionOfAUnitIsNotTruncated) {
+    addRow("E2004061950", {{"June", "2000"}});
+    addBond({"E10", "E", "10", "06", "1950"});
+    valuation.ValueAllBonds();
+    expectAmounts({{"E10", 80000, 5000}}); // 0.4 of 20.00; 8.00 - 7.50
+}
+
+TEST_F(ValuationTest, DateTheTableDoesNotCoverGivesPurchasePrices) {
+    addRow("N2004061995", {{"March", "1717"}});
+    addRow("I2004062001", {{"January", "2875"}});
+    addBond({"A", "EE", "100", "03", "1995"});
+    addBond({"D", "I", "1000", "01", "2001"});
+    for (const auto& [year, month] : {std::pair{"2005", "Jun"}, {"2004", "jun"}, {"04", "Jun"}}) {
+        SCOPED_TRACE(std::string(year) + " " + month);
+        date.year = year;
+        date.month = month;
+        valuation.ValueAllBonds();
+        expectAmounts({{"A", 500000, 0}, {"D", 10000000, 0}});
+    }
+}
+
+TEST_F(ValuationTest, EmptyBondFileIsLeftAlone) {
+    EXPECT_EQ(errorOfRun(), "(no error)");
+    EXPECT_EQ(bonds.recordCount(), 0);
+}
+
+TEST_F(ValuationTest, TableKeys) {
+    addBond({"A", "EE", "100", "03", "1997"});
+    addBond({"B", "E", "100", "03", "1944"});
+    addBond({"C", "X", "100", "03", "1997"});
+    const auto keyOf = [&](const char* serial) {
+        bonds.locate("Serial Number", serial);
+        valuation.BuildTableKey();
+        return valuation.tableKey;
+    };
+    EXPECT_EQ(keyOf("A"), "N2004061997");
+    EXPECT_EQ(keyOf("B"), "E2004061944");
+    EXPECT_EQ(keyOf("C"), "X2004061997");
+    date.month = "June";
+    EXPECT_EQ(keyOf("B"), "E20041944"); // no month number: a key no row holds
+
+    valuation.priorYearEndMode = 1; // whatever the month: December of the year before
+    EXPECT_EQ(keyOf("A"), "N2003121997");
+    date.year = "20x4";
+    EXPECT_THROW(keyOf("A"), store::Error);
+}
+
+TEST_F(ValuationTest, UnknownTypeIsNotValuedAndKeepsNoEarlierNumbers) {
+    addRow("N2004061995", {{"March", "1717"}});
+    addBond({"A", "EE", "100", "03", "1995"});
+    addBond({"B", "N", "100", "03", "1995"}); // finds the EE row, but has no purchase price
+    addBond({"C", "ee", "100", "03", "1995"});
+    bonds.locate("Serial Number", "B");
+    bonds.edit();
+    bonds.fieldByName("Value").setAsString("99");
+    bonds.post();
+
+    valuation.ValueAllBonds();
+    expectAmounts({{"A", 686800, 186800}, {"B", -1, -1}, {"C", -1, -1}});
+}
+
+TEST_F(ValuationTest, BadIssueMonthStopsTheRunAndKeepsWhatWasPosted) {
+    addRow("N2004061995", {{"March", "1717"}, {"December", "1500"}});
+    addBond({"A", "EE", "100", "03", "1995"});
+    addBond({"B", "EE", "100", "12", "1995"});
+    addBond({"C", "EE", "100", "03", "1995"});
+    const struct {
+        const char* month;
+        std::string error;
+    } cases[] = {
+        {"13",
+         "The bond B has the issue month '13', which is not a month from 01 to 12. Please correct it on the "
+         "edit screen."},
+        {"00",
+         "The bond B has the issue month '00', which is not a month from 01 to 12. Please correct it on the "
+         "edit screen."},
+        {"x1", "'x1' is not a valid integer value"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.month);
+        clearAmounts();
+        bonds.locate("Serial Number", "B");
+        bonds.edit();
+        bonds.fieldByName("Month Issued").setAsString(c.month);
+        bonds.post();
+
+        EXPECT_EQ(errorOfRun(), c.error);
+        expectAmounts({{"A", 686800, 186800}, {"B", -1, -1}, {"C", -1, -1}});
+    }
+}
+
+TEST_F(ValuationTest, CellThatIsNoNumberStopsTheRun) {
+    addRow("N2004061995", {{"March", "17.17"}});
+    addBond({"A", "EE", "100", "03", "1995"});
+    EXPECT_EQ(errorOfRun(), "'17.17' is not a valid integer value");
+}

@@ -1,0 +1,91 @@
+#include "valuation/ValueFile.h"
+#include "store/Error.h"
+#include <gtest/gtest.h>
+
+using valuation::parseValueFile;
+
+namespace {
+
+std::string errorOf(const QByteArray& content) {
+    try {
+        parseValueFile(content, "sb200406.asc");
+    } catch (const store::Error& e) {
+        return e.what();
+    }
+    return "(no error)";
+}
+
+const QByteArray FullLine =
+    "N2004061995002240002240002240002212002112002112002112002112002112002085002057002057";
+
+} // namespace
+
+TEST(ValueFileTest, ReadsFullShortAndBlankCells) {
+    const QByteArray content = FullLine + "\r\n" +
+                               "N2004062004NO PAYNO PAY\r\n"                  // trailing blanks dropped
+                               "S2004061970013671                  013870\n"; // LF only, blanks inside
+    const std::vector<valuation::RedemptionRow> rows = parseValueFile(content, "sb200406.asc");
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[0].key, "N2004061995");
+    EXPECT_EQ(rows[0].cells[0], "002240");
+    EXPECT_EQ(rows[0].cells[11], "002057");
+    EXPECT_EQ(rows[1].key, "N2004062004");
+    EXPECT_EQ(rows[1].cells[1], "NO PAY");
+    EXPECT_EQ(rows[1].cells[2], "");
+    EXPECT_EQ(rows[2].cells[0], "013671");
+    EXPECT_EQ(rows[2].cells[1], "");
+    EXPECT_EQ(rows[2].cells[4], "013870");
+    EXPECT_EQ(rows[2].cells[11], "");
+}
+
+TEST(ValueFileTest, MalformedLineNamesTheFileAndTheLine) {
+    const std::string prefix = "The file sb200406.asc is not a savings bond value file: line 2 ";
+    const std::string suffix = ". Nothing of this file was imported.";
+    const struct {
+        QByteArray line;
+        std::string defect;
+    } cases[] = {
+        {FullLine + " ", "is longer than 83 characters"},
+        {"EE2004061995002240", "does not give the redemption year, month and issue year as ten digits"},
+        {"X2004061995002240", "does not start with a series code N, E, I or S"},
+        {"n2004061995002240", "does not start with a series code N, E, I or S"},
+        {"N200406", "does not give the redemption year, month and issue year as ten digits"},
+        {"N2004131995002240", "has the redemption month 13, which is not a month from 01 to 12"},
+        {"N2004061995002240 02240",
+         "has ' 02240' for issue month 2, which is neither six digits, NO PAY nor blank"},
+        {"N2004061995002240No pay",
+         "has 'No pay' for issue month 2, which is neither six digits, NO PAY nor blank"},
+        {"N200406199500224", "has '00224 ' for issue month 1, which is neither six digits, NO PAY nor blank"},
+        {"\tN2004061995", "does not start with a series code N, E, I or S"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line.toStdString());
+        EXPECT_EQ(errorOf(FullLine + "\r\n" + c.line + "\r\n" + FullLine + "\r\n"),
+                  prefix + c.defect + suffix);
+    }
+}
+
+TEST(ValueFileTest, FileWithoutRowsIsRefused) {
+    for (const QByteArray& content : {QByteArray(), QByteArray("\r\n\r\n")})
+        EXPECT_EQ(errorOf(content),
+                  "The file sb200406.asc holds no savings bond values. Nothing was imported.");
+    EXPECT_THROW(valuation::readValueFile("no-such-file.asc"), store::Error);
+}
+
+TEST(ValueFileTest, RealFilesWithFullAndShortLines) {
+    const std::vector<valuation::RedemptionRow> december2008 =
+        valuation::readValueFile(ORVANE_TEST_TREASURY_DIR "/sb200812.asc");
+    ASSERT_EQ(december2008.size(), 514u); // its line count
+    EXPECT_EQ(december2008.front().key, "E2008121980");
+    EXPECT_EQ(december2008.front().cells[5], "010530");
+    EXPECT_EQ(december2008.front().cells[6], ""); // no E bonds after June 1980
+
+    // An older release drops the trailing blanks of its lines.
+    const std::vector<valuation::RedemptionRow> september1993 =
+        valuation::readValueFile(ORVANE_TEST_TREASURY_DIR "/sb199309.asc");
+    const auto row = std::find_if(september1993.begin(), september1993.end(),
+                                  [](const valuation::RedemptionRow& r) { return r.key == "N1994031994"; });
+    ASSERT_NE(row, september1993.end());
+    EXPECT_EQ(row->cells[2], "NO PAY");
+    EXPECT_EQ(row->cells[3], "");
+}
