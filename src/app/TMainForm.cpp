@@ -18,7 +18,7 @@
 #include "store/BondTable.h"
 #include "store/Error.h"
 #include "store/Location.h"
-#include "store/TnewBondDlg.h"
+#include "store/dialogs/TnewBondDlg.h"
 #include "valuation/ImportRedemptionValues.h"
 #include "valuation/TredemptionDate.h"
 #include "valuation/Valuation.h"

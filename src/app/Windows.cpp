@@ -13,7 +13,7 @@
 #include "reports/Tquickenquif.h"
 #include "statement/Tstatement.h"
 #include "statement/TstatementForm.h"
-#include "store/TnewBondDlg.h"
+#include "store/dialogs/TnewBondDlg.h"
 #include "valuation/TredemptionDate.h"
 
 Windows::Windows() = default;
@@ -55,6 +55,7 @@ std::unique_ptr<Windows> createWindows() {
     w->statementForm = std::make_unique<TstatementForm>(&main);
     w->PersonalInfo = std::make_unique<TPersonalInfo>(&main);
     w->defaultForm1 = std::make_unique<TdefaultForm1>(&main);
+    w->edit->setCompanions(*w->redemptionDate, *w->PersonalInfo, *w->defaultForm1);
     main.attach(*w);
     return w;
 }

@@ -1,11 +1,48 @@
 #include "TPersonalInfo.h"
 
+#include "BoundWindow.h"
+#include "platform/DbEdit.h"
+#include "platform/DbGrid.h"
+#include "platform/DbNavigator.h"
 #include "store/Location.h"
+#include <QHeaderView>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+// One list: its navigator, its grid of names and the edit box of the current name.
+void addList(QVBoxLayout& layout, store::Table& table, const QString& field, platform::DbNavigator*& navigator,
+             platform::DbGrid*& grid, platform::DbEdit*& edit, QWidget* window) {
+    navigator = new platform::DbNavigator(table, window);
+    navigator->setFixedHeight(26);
+    grid = new platform::DbGrid(table, window);
+    grid->setEditable(true);
+    grid->horizontalHeader()->setStretchLastSection(true);
+    edit = new platform::DbEdit(table, field, window);
+    layout.addWidget(navigator);
+    layout.addWidget(grid, 1);
+    layout.addWidget(edit);
+}
+
+} // namespace
 
 TPersonalInfo::TPersonalInfo(QWidget* parent) : QDialog(parent), Table1(this), Table2(this) {
     setObjectName("PersonalInfo");
     setWindowTitle("Personal Information");
-    setFixedSize(242, 372);
     Table1.open(store::Alias, "Beneficiary.db");
     Table2.open(store::Alias, "owner.db");
+
+    auto* layout = new QVBoxLayout(this);
+    addList(*layout, Table1, "Beneficiary", DBNavigator1, DBGrid1, DBEdit1, this);
+    layout->addSpacing(10);
+    addList(*layout, Table2, "Owner", DBNavigator2, DBGrid2, DBEdit2, this);
+    Button1 = new QPushButton("Close", this);
+    connect(Button1, &QPushButton::clicked, this, &TPersonalInfo::Button1Click);
+    layout->addWidget(Button1, 0, Qt::AlignHCenter);
+    setFixedSize(242, 372);
 }
+
+TPersonalInfo::~TPersonalInfo() { deleteBoundControls(*this); }
+
+void TPersonalInfo::Button1Click() { accept(); }

@@ -2,19 +2,90 @@
 
 #include <QDialog>
 
+class QButtonGroup;
+class QFrame;
 class QLabel;
+class QPushButton;
+class QRadioButton;
+class TdefaultForm1;
+class TPersonalInfo;
 namespace store {
 class Table;
 }
+namespace platform {
+class DbComboBox;
+class DbEdit;
+class DbGrid;
+class DbLookupComboBox;
+class DbNavigator;
+} // namespace platform
 
-// The bond edit screen: adds, changes, deletes and browses the bonds of the open bond file.
+// The bond edit screen: adds, changes, deletes and browses the bonds of the open bond file, all
+// through the main window's Table1. It has no close box: only its Close button closes it, and
+// closing neither stores nor drops a pending bond.
 class Tedit : public QDialog {
     Q_OBJECT
 public:
     Tedit(store::Table& table1, QWidget* parent = nullptr);
 
+    // The windows this screen shows and reads, created after it.
+    void setCompanions(QDialog& redemptionDate, TPersonalInfo& personalInfo, TdefaultForm1& defaultForm1);
+
+    platform::DbNavigator* DBNavigator1;
+    QFrame* Bevel1;
+    platform::DbEdit* serialNumberEdit;
+    platform::DbComboBox* DBComboBox1; // Type
+    platform::DbComboBox* DBComboBox2; // Face Value
+    platform::DbComboBox* DBComboBox3; // Month Issued
+    platform::DbComboBox* DBComboBox4; // Year Issued
+    platform::DbLookupComboBox* DBLookupComboBox1; // Beneficiary
+    QPushButton* NewButton1;
+    platform::DbLookupComboBox* DBLookupComboBox2; // Owner
+    QPushButton* Button6;
+    platform::DbEdit* DBEdit4; // Symbol
+    QPushButton* Button8; // New Bond
+    QPushButton* saveButton;
+    QPushButton* Button3; // Close
+    QFrame* Bevel2;
     QLabel* YearMonthLabel; // the redemption date, kept by the redemption date dialog
+    QPushButton* Button1; // Change Date
+    QPushButton* Button7; // Set Edit Defaults
+    QPushButton* Button5; // Calculator
+    platform::DbGrid* DBGrid1;
+    QRadioButton* RadioButton1;
+    QRadioButton* RadioButton2;
+    QRadioButton* RadioButton3;
+    QRadioButton* RadioButton4;
+    QRadioButton* RadioButton5;
+    QRadioButton* RadioButton6;
+    QRadioButton* RadioButton7;
+
+public slots:
+    // Only the Close button closes the screen; Esc and the window manager do not.
+    void reject() override;
+
+protected:
+    void showEvent(QShowEvent* event) override;
 
 private:
+    QWidget* buildBondFields();
+    QWidget* buildDateAndTools();
+    QWidget* buildSortBy();
+    void setKeyboardOrder();
+
+    void Button8Click();
+    void saveButtonClick();
+    void Button3Click();
+    void Button1Click();
+    void Button7Click();
+    void Button5Click();
+    void showLists();
+    void sortBy(int button);
+    void showSortOrder();
+
     store::Table& m_table1;
+    QButtonGroup* m_sortButtons;
+    QDialog* m_redemptionDate = nullptr;
+    TPersonalInfo* m_personalInfo = nullptr;
+    TdefaultForm1* m_defaultForm1 = nullptr;
 };

@@ -1,6 +1,8 @@
 #include "Printing.h"
 
+#include <QDialogButtonBox>
 #include <QPrintDialog>
+#include <QPushButton>
 #include <QPrinter>
 
 namespace platform {
@@ -26,6 +28,10 @@ bool printerSetup(QWidget* parent) {
     QPrintDialog dialog(&printer, parent);
     dialog.setWindowTitle(QObject::tr("Print Setup"));
     dialog.setOptions(QAbstractPrintDialog::PrintShowPageSize);
+    // Setting up prints nothing, so the accepting button says so.
+    for (QDialogButtonBox* buttons : dialog.findChildren<QDialogButtonBox*>())
+        if (QPushButton* accept = buttons->button(QDialogButtonBox::Ok))
+            accept->setText(QObject::tr("OK"));
     return dialog.exec() == QDialog::Accepted;
 }
 

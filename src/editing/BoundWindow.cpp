@@ -1,0 +1,7 @@
+#include "BoundWindow.h"
+
+#include <QWidget>
+
+void deleteBoundControls(QWidget& window) {
+    qDeleteAll(window.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly));
+}

@@ -1,0 +1,60 @@
+#include "FieldLink.h"
+
+#include "Application.h"
+#include "store/Table.h"
+#include <QWidget>
+
+namespace platform {
+
+FieldLink::FieldLink(store::Table& table, const QString& fieldName, QWidget& control, Show show)
+    : QObject(&control), m_table(&table), m_fieldName(fieldName), m_control(control), m_show(std::move(show)) {
+    connect(&table, &store::Table::cursorMoved, this, &FieldLink::reload);
+    connect(&table, &store::Table::stateChanged, this, &FieldLink::reload);
+    connect(&table, &store::Table::dataChanged, this, &FieldLink::reload);
+    connect(&table, &store::Table::fieldChanged, this, [this](int field) {
+        if (m_table && field == m_table->definitions().fieldIndex(m_fieldName))
+            reload();
+    });
+}
+
+int FieldLink::textWidth() const {
+    if (!m_table || !m_table->isOpen())
+        return 0;
+    const int i = m_table->definitions().fieldIndex(m_fieldName);
+    if (i < 0)
+        return 0;
+    const store::FieldDef& def = m_table->definitions().fields[size_t(i)];
+    return def.type == store::FieldType::Text ? def.size : 0;
+}
+
+bool FieldLink::write(const QString& text) {
+    if (!m_table)
+        return false;
+    // While the control's own text goes in, the control is not refreshed from the field: a number
+    // being typed ("100.") must stay as typed, not come back converted.
+    m_writing = true;
+    const bool written = reportingErrors(&m_control, [&] {
+        if (m_table->state() == store::TableState::Browse)
+            m_table->edit();
+        m_table->fieldByName(m_fieldName).setAsString(text);
+    });
+    m_writing = false;
+    if (!written)
+        reload();
+    return written;
+}
+
+void FieldLink::reload() {
+    if (m_writing)
+        return;
+    const bool open = m_table && m_table->isOpen();
+    m_control.setEnabled(open);
+    if (!open) {
+        m_show(QString());
+        return;
+    }
+    // Runs inside the table's signals: a failure is shown, never thrown back into the table.
+    reportingErrors(&m_control, [&] { m_show(m_table->fieldByName(m_fieldName).asString()); });
+}
+
+} // namespace platform

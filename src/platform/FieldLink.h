@@ -1,0 +1,36 @@
+#pragma once
+
+#include "store/Table.h"
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <functional>
+
+class QWidget;
+namespace platform {
+
+// Ties a control to one field of a table's current record. It shows the field whenever the cursor
+// moves or the field changes, and writes the user's text into it: the first change of a record in
+// browse state starts editing it, as a data source does.
+class FieldLink : public QObject {
+    Q_OBJECT
+public:
+    using Show = std::function<void(const QString& text)>;
+    FieldLink(store::Table& table, const QString& fieldName, QWidget& control, Show show);
+
+    int textWidth() const; // the field's width for a text field, 0 otherwise
+
+    // The user's text for the field. A refused text (one the field's type cannot take) shows the
+    // store's error and the control goes back to what the field holds. Returns false then.
+    bool write(const QString& text);
+    void reload();
+
+private:
+    QPointer<store::Table> m_table;
+    QString m_fieldName;
+    QWidget& m_control;
+    Show m_show;
+    bool m_writing = false;
+};
+
+} // namespace platform

@@ -1,0 +1,113 @@
+#include "TnewBondDlg.h"
+
+#include "store/BondTable.h"
+#include "store/Location.h"
+#include "store/Table.h"
+#include "platform/Application.h"
+#include "platform/Messages.h"
+#include <QDir>
+#include <algorithm>
+#include <QFileInfo>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QLabel* wrappedLabel(const QString& text, const QColor& colour, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    label->setWordWrap(true);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    label->setPalette(palette);
+    return label;
+}
+
+} // namespace
+
+TnewBondDlg::TnewBondDlg(store::Table& table1, std::function<void()> applyOpenFileState, QWidget* parent)
+    : QDialog(parent), m_table1(table1), m_applyOpenFileState(std::move(applyOpenFileState)) {
+    setObjectName("newBondDlg");
+    setWindowTitle("New Bond File");
+
+    auto* panel = new QFrame(this);
+    panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    // The example of a full path is one on this computer, where the user's files are.
+    const QString example = store::nativePath(QDir::home().filePath("mary"));
+    Label1 = wrappedLabel(QString("Enter in a new bond file name (e.g., MARY), and the path (e.g., %1)").arg(example),
+                          Qt::red, panel);
+    newBondName = new QLineEdit(panel);
+    newBondName->setObjectName("newBondName");
+    Label2 = wrappedLabel("Special note:  When restoring a backup (or converting a file), you must enter in a new "
+                          "name for the backup (e.g., Mary2).  You must do this to avoid a conflict with files that "
+                          "have the same name (e.g., Mary).",
+                          Qt::blue, panel);
+    auto* inPanel = new QVBoxLayout(panel);
+    inPanel->addWidget(Label1);
+    inPanel->addWidget(newBondName);
+    inPanel->addWidget(Label2);
+    inPanel->addStretch();
+
+    OKBtn = new QPushButton("OK", this);
+    OKBtn->setDefault(true);
+    CancelBtn = new QPushButton("Cancel", this);
+    connect(OKBtn, &QPushButton::clicked, this, &TnewBondDlg::OKBtnClick);
+    connect(CancelBtn, &QPushButton::clicked, this, &TnewBondDlg::CancelBtnClick);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(OKBtn);
+    buttons->addWidget(CancelBtn);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(panel);
+    layout->addLayout(buttons);
+    setTabOrder(newBondName, OKBtn);
+    setTabOrder(OKBtn, CancelBtn);
+    // As wide as designed; as tall as the wrapped notes need at the desktop's font.
+    setFixedSize(350, std::max(203, layout->totalHeightForWidth(350)));
+}
+
+void TnewBondDlg::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    newBondName->setFocus();
+    newBondName->selectAll(); // the last name stays, ready to be typed over
+}
+
+void TnewBondDlg::OKBtnClick() {
+    const QString name = newBondName->text(); // as typed: the store adds ".DB" when it has no extension
+    if (!nameIsNew(name))
+        return;
+    // A failure is shown and the dialog still closes with OK: the callers look at Table1.
+    platform::reportingErrors(this, [&] { createAndOpen(name); });
+    accept();
+}
+
+void TnewBondDlg::CancelBtnClick() { reject(); }
+
+// An empty name or the name of a file that exists keeps the dialog open, and touches no file.
+bool TnewBondDlg::nameIsNew(const QString& name) {
+    QString refusal;
+    if (name.trimmed().isEmpty())
+        refusal = "Enter a name for the new bond file.";
+    else if (QFileInfo::exists(store::resolveTablePath(store::Alias, name)))
+        refusal = QString("A bond file named %1 already exists. Enter a new name.").arg(name);
+    if (refusal.isEmpty())
+        return true;
+    platform::Messages::warning(this, windowTitle(), refusal);
+    newBondName->setFocus();
+    newBondName->selectAll();
+    return false;
+}
+
+void TnewBondDlg::createAndOpen(const QString& name) {
+    m_table1.close();
+    m_table1.setDatabaseName(store::Alias);
+    m_table1.setTableName(name);
+    m_table1.definitions() = store::bondTableSchema();
+    m_table1.createTable();
+    m_table1.open();
+    m_applyOpenFileState();
+}

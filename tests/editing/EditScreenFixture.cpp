@@ -1,0 +1,97 @@
+#include "EditScreenFixture.h"
+
+#include "platform/DbEdit.h"
+#include "platform/DbGrid.h"
+#include "platform/DbNavigator.h"
+#include "platform/Modal.h"
+#include "store/BondTable.h"
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTest>
+#include <QToolButton>
+
+void EditScreenTest::SetUp() {
+    folder.installShippedTables();
+    Table1.setDatabaseName("orvane");
+    Table1.setTableName("bonds");
+    Table1.definitions() = store::bondTableSchema();
+    Table1.createTable();
+    Table1.open();
+
+    platform::Messages::setResponder([this](const platform::Messages::Message& m) {
+        messages << m;
+        return true;
+    });
+    platform::setModalRunner([this](QDialog& dialog) {
+        modalWindowsShown << dialog.objectName();
+        if (duringModal)
+            duringModal(dialog);
+        return int(QDialog::Accepted);
+    });
+
+    edit = std::make_unique<Tedit>(Table1);
+    redemptionDate = std::make_unique<QDialog>();
+    redemptionDate->setObjectName("redemptionDate");
+    personalInfo = std::make_unique<TPersonalInfo>();
+    defaults = std::make_unique<TdefaultForm1>();
+    edit->setCompanions(*redemptionDate, *personalInfo, *defaults);
+    edit->show();
+}
+
+void EditScreenTest::TearDown() {
+    platform::setModalRunner({});
+    platform::Messages::setResponder({});
+}
+
+void EditScreenTest::addBond(const QStringList& fields) {
+    static const QStringList names{"Serial Number", "Type",  "Face Value", "Month Issued",
+                                   "Year Issued",   "Owner", "Beneficiary"};
+    Table1.insert();
+    for (int i = 0; i < fields.size(); ++i)
+        Table1.fieldByName(names[i]).setAsString(fields[i]);
+    Table1.post();
+}
+
+QStringList EditScreenTest::gridColumn(int field) const {
+    const QAbstractItemModel& model = *edit->DBGrid1->model();
+    QStringList values;
+    for (int r = 0; r < model.rowCount(); ++r)
+        values << model.index(r, field).data().toString();
+    return values;
+}
+
+QStringList EditScreenTest::errors() const {
+    QStringList texts;
+    for (const auto& m : messages)
+        if (m.kind == platform::Messages::Kind::Error)
+            texts << m.text;
+    return texts;
+}
+
+void EditScreenTest::click(QAbstractButton* button) {
+    ASSERT_TRUE(button->isEnabled()) << button->text().toStdString();
+    // A radio button takes clicks on its circle and caption only, not across its whole width.
+    const bool radio = qobject_cast<QRadioButton*>(button);
+    QTest::mouseClick(button, Qt::LeftButton, {}, radio ? QPoint(8, button->height() / 2) : QPoint());
+}
+
+void EditScreenTest::type(QWidget* control, const QString& text) {
+    auto* box = qobject_cast<QLineEdit*>(control);
+    if (auto* combo = qobject_cast<QComboBox*>(control))
+        box = combo->lineEdit();
+    ASSERT_NE(box, nullptr);
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(box, Qt::Key_Backspace);
+    QTest::keyClicks(box, text);
+    emit box->editingFinished();
+}
+
+void EditScreenTest::setDefaults(const QStringList& values) {
+    platform::DbEdit* boxes[] = {defaults->DBEdit1, defaults->DBEdit2, defaults->DBEdit3,
+                                 defaults->DBEdit4, defaults->DBEdit5, defaults->DBEdit6};
+    for (int i = 0; i < 6; ++i)
+        type(boxes[i], values[i]);
+    click(defaults->DBNavigator1->button(platform::DbNavigator::Post));
+}

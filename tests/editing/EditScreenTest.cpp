@@ -1,0 +1,195 @@
+#include "EditScreenFixture.h"
+#include "platform/Clock.h"
+#include "platform/DbComboBox.h"
+#include "platform/DbEdit.h"
+#include "platform/DbNavigator.h"
+#include "platform/Shell.h"
+#include <QDir>
+#include <QFile>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+
+using platform::DbNavigator;
+using store::TableState;
+
+namespace {
+
+QString field(store::Table& table, const char* name) { return table.fieldByName(name).asString(); }
+
+} // namespace
+
+TEST_F(EditScreenTest, NewBondStartsWithTheDefaultsAndSaveStoresIt) {
+    setDefaults({"E", "50", "08", "1982", "Bo", "Ann"});
+    EXPECT_FALSE(edit->saveButton->isEnabled());
+
+    click(edit->Button8);
+    EXPECT_EQ(Table1.state(), TableState::Insert);
+    EXPECT_TRUE(edit->saveButton->isEnabled());
+    EXPECT_EQ(edit->DBComboBox1->currentText(), "E");
+    EXPECT_EQ(edit->DBComboBox2->currentText(), "50");
+    EXPECT_EQ(edit->DBComboBox3->currentText(), "08");
+    EXPECT_EQ(edit->DBComboBox4->currentText(), "1982");
+    EXPECT_EQ(field(Table1, "Beneficiary"), "Bo");
+    EXPECT_EQ(field(Table1, "Owner"), "Ann");
+    EXPECT_EQ(field(Table1, "Serial Number"), "");
+    EXPECT_EQ(field(Table1, "Symbol"), "");
+
+    type(edit->serialNumberEdit, "C123456789EE");
+    type(edit->DBEdit4, "EEBOND");
+    click(edit->saveButton);
+    EXPECT_TRUE(errors().isEmpty()) << errors().join("\n").toStdString();
+    EXPECT_EQ(Table1.state(), TableState::Browse);
+    EXPECT_FALSE(edit->saveButton->isEnabled());
+    ASSERT_EQ(Table1.recordCount(), 1);
+    EXPECT_EQ(field(Table1, "Serial Number"), "C123456789EE");
+    EXPECT_EQ(field(Table1, "Face Value"), "50");
+    EXPECT_EQ(field(Table1, "Symbol"), "EEBOND");
+    EXPECT_EQ(field(Table1, "Value"), ""); // until the bonds are valued
+}
+
+TEST_F(EditScreenTest, ABondEqualToAStoredOneInAllSevenKeyFieldsIsRefusedAndStaysPending) {
+    addBond({"C1", "EE", "100", "", "", "", ""}); // the shipped defaults: EE, 100, the rest blank
+    click(edit->Button8);
+    type(edit->serialNumberEdit, "C1");
+    click(edit->saveButton);
+    ASSERT_EQ(errors().size(), 1);
+    EXPECT_TRUE(errors()[0].startsWith("Key violation")) << errors()[0].toStdString();
+    EXPECT_EQ(Table1.state(), TableState::Insert);
+    EXPECT_TRUE(edit->saveButton->isEnabled());
+    EXPECT_EQ(edit->serialNumberEdit->text(), "C1");
+
+    type(edit->serialNumberEdit, "C2"); // corrected, it goes in
+    click(edit->saveButton);
+    EXPECT_EQ(Table1.recordCount(), 2);
+    EXPECT_FALSE(edit->saveButton->isEnabled());
+}
+
+TEST_F(EditScreenTest, SaveWithNothingPendingShowsTheStoresErrorAndStaysEnabled) {
+    click(edit->Button8);
+    type(edit->serialNumberEdit, "C1");
+    click(edit->DBNavigator1->button(DbNavigator::Post)); // stored by the navigator: Save keeps its state
+    EXPECT_TRUE(edit->saveButton->isEnabled());
+
+    click(edit->saveButton);
+    EXPECT_EQ(errors(), QStringList{"Dataset not in edit or insert mode"});
+    EXPECT_TRUE(edit->saveButton->isEnabled());
+    EXPECT_EQ(Table1.recordCount(), 1);
+}
+
+TEST_F(EditScreenTest, ASecondNewBondStoresTheFirstWithItsDefaults) {
+    setDefaults({"EE", "100", "03", "1995", "", "Ann"});
+    click(edit->Button8);
+    click(edit->Button8); // the first counts as changed: the defaults went into it
+    EXPECT_TRUE(errors().isEmpty()) << errors().join("\n").toStdString();
+    EXPECT_EQ(Table1.state(), TableState::Insert);
+    EXPECT_EQ(Table1.recordCount(), 1);
+    EXPECT_EQ(gridColumn(1), QStringList({"EE", "EE"})); // the stored bond, and the pending one below it
+
+    click(edit->saveButton); // equal to the first in every key field
+    ASSERT_EQ(errors().size(), 1);
+    EXPECT_TRUE(errors()[0].startsWith("Key violation"));
+}
+
+TEST_F(EditScreenTest, AnEmptyDefaultsTableStartsABlankBond) {
+    click(defaults->DBNavigator1->button(DbNavigator::Delete)); // "Delete record?" answered Yes
+    ASSERT_EQ(defaults->version.recordCount(), 0);
+
+    click(edit->Button8);
+    EXPECT_TRUE(errors().isEmpty()) << errors().join("\n").toStdString();
+    EXPECT_EQ(Table1.state(), TableState::Insert);
+    for (const char* name : {"Type", "Face Value", "Month Issued", "Year Issued", "Owner", "Beneficiary"})
+        EXPECT_EQ(field(Table1, name), "") << name;
+}
+
+TEST_F(EditScreenTest, AFaceValueDefaultThatIsNoNumberStopsTheCopyingThere) {
+    setDefaults({"I", "lots", "05", "2001", "", ""});
+    click(edit->Button8);
+    ASSERT_EQ(errors().size(), 1);
+    EXPECT_TRUE(errors()[0].contains("'lots'")) << errors()[0].toStdString();
+    EXPECT_EQ(Table1.state(), TableState::Insert);
+    EXPECT_TRUE(edit->saveButton->isEnabled());
+    EXPECT_EQ(field(Table1, "Type"), "I");
+    EXPECT_EQ(field(Table1, "Month Issued"), ""); // after the refused one: not copied
+}
+
+TEST_F(EditScreenTest, TheListsOfferTheValuesOfABond) {
+    platform::fixToday(QDate(2026, 3, 1));
+    Tedit screen(Table1);
+    platform::fixToday({});
+    auto items = [](const QComboBox* combo) {
+        QStringList texts;
+        for (int i = 0; i < combo->count(); ++i)
+            texts << combo->itemText(i);
+        return texts;
+    };
+    EXPECT_EQ(items(screen.DBComboBox1), QStringList({"EE", "E", "S", "I"}));
+    EXPECT_EQ(items(screen.DBComboBox2),
+              QStringList({"10", "25", "50", "75", "100", "200", "500", "1000", "5000", "10000"}));
+    const QStringList months = items(screen.DBComboBox3);
+    EXPECT_EQ(months.size(), 12);
+    EXPECT_EQ(months.first(), "01");
+    EXPECT_EQ(months.last(), "12");
+    const QStringList years = items(screen.DBComboBox4);
+    ASSERT_EQ(years.size(), 2026 - 1942 + 1 + 1);
+    EXPECT_EQ(years.first(), "1942");
+    EXPECT_EQ(years[years.size() - 2], "2026");
+    EXPECT_EQ(years.last(), " ");
+}
+
+TEST_F(EditScreenTest, OnlyCloseClosesTheScreenAndAPendingBondStaysPending) {
+    click(edit->Button8);
+    type(edit->serialNumberEdit, "C1");
+    QTest::keyClick(edit.get(), Qt::Key_Escape);
+    edit->close();
+    EXPECT_TRUE(edit->isVisible());
+
+    click(edit->Button3);
+    EXPECT_FALSE(edit->isVisible());
+    EXPECT_EQ(Table1.state(), TableState::Insert); // neither stored nor dropped
+    Table1.first(); // the next move stores it
+    EXPECT_EQ(Table1.recordCount(), 1);
+}
+
+TEST_F(EditScreenTest, ButtonsShowTheirWindows) {
+    const std::pair<QPushButton*, const char*> cases[] = {
+        {edit->Button1, "redemptionDate"},
+        {edit->Button7, "defaultForm1"},
+        {edit->NewButton1, "PersonalInfo"},
+        {edit->Button6, "PersonalInfo"},
+    };
+    for (const auto& [button, window] : cases) {
+        modalWindowsShown.clear();
+        click(button);
+        EXPECT_EQ(modalWindowsShown, QStringList{window}) << button->text().toStdString();
+    }
+}
+
+TEST_F(EditScreenTest, CalculatorStartsTheFirstDesktopCalculatorFound) {
+    QList<platform::Shell::Request> started;
+    platform::Shell::setRecorder([&](const platform::Shell::Request& r) {
+        started << r;
+        return true;
+    });
+    const QByteArray path = qgetenv("PATH");
+    const QString bin = folder.file("bin");
+    QDir().mkpath(bin);
+    qputenv("PATH", bin.toLocal8Bit());
+
+    click(edit->Button5); // none installed: the user is told
+    EXPECT_TRUE(started.isEmpty());
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].text.contains("No calculator program was found")) << messages[0].text.toStdString();
+
+    for (const char* program : {"xcalc", "kcalc"}) {
+        QFile file(bin + "/" + program);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.setPermissions(QFile::ReadOwner | QFile::ExeOwner);
+    }
+    click(edit->Button5);
+    qputenv("PATH", path);
+    platform::Shell::setRecorder({});
+    ASSERT_EQ(started.size(), 1);
+    EXPECT_EQ(started[0].target, bin + "/kcalc"); // before xcalc in the desktops' order
+    EXPECT_TRUE(started[0].isProgram);
+}

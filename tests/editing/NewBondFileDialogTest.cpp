@@ -1,0 +1,152 @@
+#include "platform/Messages.h"
+#include "store/BondTable.h"
+#include "store/Location.h"
+#include "store/Table.h"
+#include "store/dialogs/TnewBondDlg.h"
+#include "support/TempDataFolder.h"
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+bool sameDefinitions(const store::Schema& a, const store::Schema& b) {
+    if (a.fields.size() != b.fields.size() || a.indexes.size() != b.indexes.size())
+        return false;
+    for (size_t i = 0; i < a.fields.size(); ++i)
+        if (a.fields[i].name != b.fields[i].name || a.fields[i].type != b.fields[i].type ||
+            a.fields[i].size != b.fields[i].size)
+            return false;
+    for (size_t i = 0; i < a.indexes.size(); ++i)
+        if (a.indexes[i].name != b.indexes[i].name || a.indexes[i].fields != b.indexes[i].fields ||
+            a.indexes[i].primary != b.indexes[i].primary ||
+            a.indexes[i].caseInsensitive != b.indexes[i].caseInsensitive)
+            return false;
+    return true;
+}
+
+} // namespace
+
+class NewBondFileTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        platform::Messages::setResponder([this](const platform::Messages::Message& m) {
+            messages << m;
+            return true;
+        });
+    }
+    void TearDown() override { platform::Messages::setResponder({}); }
+
+    // Opens the dialog, types the name over the one it shows and clicks the button.
+    void answer(const QString& name, QPushButton* button) {
+        dialog.show();
+        dialog.newBondName->selectAll();
+        QTest::keyClicks(dialog.newBondName, name);
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+
+    // A stored bond file with one bond, as the user has it.
+    void makeBondFile(const QString& name) {
+        store::Table t;
+        t.setDatabaseName(store::Alias);
+        t.setTableName(name);
+        t.definitions() = store::bondTableSchema();
+        t.createTable();
+        t.open();
+        t.insert();
+        t.fieldByName("Serial Number").setAsString("KEEP");
+        t.post();
+    }
+
+    TempDataFolder folder;
+    store::Table Table1;
+    int openFileStates = 0;
+    TnewBondDlg dialog{Table1, [this] { ++openFileStates; }};
+    QList<platform::Messages::Message> messages;
+};
+
+TEST_F(NewBondFileTest, ABareNameMakesAnEmptyBondFileInTheDataFolderAndOpensIt) {
+    answer("MARY", dialog.OKBtn);
+    EXPECT_TRUE(messages.isEmpty());
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(openFileStates, 1);
+    ASSERT_TRUE(Table1.isOpen());
+    EXPECT_EQ(Table1.filePath(), folder.file("MARY.DB"));
+    EXPECT_EQ(Table1.recordCount(), 0);
+    EXPECT_TRUE(sameDefinitions(Table1.definitions(), store::bondTableSchema()));
+
+    dialog.show(); // the name typed last is still there
+    EXPECT_EQ(dialog.newBondName->text(), "MARY");
+}
+
+TEST_F(NewBondFileTest, AFullPathMakesTheFileThere) {
+    const QString elsewhere = folder.file("elsewhere");
+    QDir().mkpath(elsewhere);
+    answer(elsewhere + "/mary", dialog.OKBtn);
+    ASSERT_TRUE(Table1.isOpen());
+    EXPECT_EQ(Table1.filePath(), elsewhere + "/mary.DB");
+    EXPECT_TRUE(QFileInfo::exists(elsewhere + "/mary.DB"));
+    EXPECT_FALSE(QFileInfo::exists(folder.file("mary.DB")));
+}
+
+TEST_F(NewBondFileTest, ANewFileReplacesTheOpenOne) {
+    makeBondFile("old");
+    Table1.open(store::Alias, "old");
+    answer("Mary2", dialog.OKBtn);
+    ASSERT_TRUE(Table1.isOpen());
+    EXPECT_EQ(Table1.filePath(), folder.file("Mary2.DB"));
+    EXPECT_EQ(Table1.recordCount(), 0);
+}
+
+TEST_F(NewBondFileTest, AnExistingNameOrNoNameIsRefusedAndTheDialogStaysOpen) {
+    makeBondFile("MARY");
+    Table1.open(store::Alias, "MARY");
+    const struct {
+        QString typed;
+        QString message;
+    } cases[] = {
+        {"MARY", "A bond file named MARY already exists. Enter a new name."},
+        {"MARY.DB", "A bond file named MARY.DB already exists. Enter a new name."},
+        {"  ", "Enter a name for the new bond file."},
+    };
+    for (const auto& c : cases) {
+        messages.clear();
+        answer(c.typed, dialog.OKBtn);
+        ASSERT_EQ(messages.size(), 1) << c.typed.toStdString();
+        EXPECT_EQ(messages[0].text, c.message);
+        EXPECT_TRUE(dialog.isVisible());
+    }
+    EXPECT_EQ(openFileStates, 0);
+    ASSERT_TRUE(Table1.isOpen()); // the open file is not touched
+    EXPECT_EQ(Table1.recordCount(), 1);
+    EXPECT_EQ(Table1.fieldByName("Serial Number").asString(), "KEEP");
+}
+
+TEST_F(NewBondFileTest, AFolderThatDoesNotExistShowsTheStoresErrorAndClosesWithOk) {
+    answer(folder.file("missing/mary"), dialog.OKBtn);
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(messages[0].kind, platform::Messages::Kind::Error);
+    EXPECT_TRUE(messages[0].text.contains("does not exist")) << messages[0].text.toStdString();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_FALSE(Table1.isOpen());
+    EXPECT_EQ(openFileStates, 0);
+}
+
+TEST_F(NewBondFileTest, CancelChangesNothing) {
+    makeBondFile("old");
+    Table1.open(store::Alias, "old");
+    answer("fresh", dialog.CancelBtn);
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
+    EXPECT_FALSE(QFileInfo::exists(folder.file("fresh.DB")));
+    EXPECT_EQ(Table1.filePath(), folder.file("old.DB"));
+    EXPECT_TRUE(Table1.isOpen());
+
+    dialog.show();
+    QTest::keyClick(dialog.newBondName, Qt::Key_Escape);
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
+    EXPECT_EQ(openFileStates, 0);
+}
