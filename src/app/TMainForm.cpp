@@ -116,8 +116,7 @@ void TMainForm::openChosenBondFile(const QString& path) {
 }
 
 void TMainForm::Close1Click() {
-    if (!settlePendingBond())
-        return;
+    settlePendingBond();
     Table1.close();
     applyFileState(false);
 }
@@ -125,8 +124,7 @@ void TMainForm::Close1Click() {
 void TMainForm::FileSaveAs() {
     if (!SaveDialog.execute(this))
         return;
-    if (!settlePendingBond())
-        return;
+    settlePendingBond();
     Table1.close();
     try {
         Table1.renameTable(SaveDialog.fileName);
@@ -141,8 +139,7 @@ void TMainForm::Delete1Click() {
     OpenDialog.title = "Please select file to delete.";
     if (!OpenDialog.execute(this))
         return;
-    if (!settlePendingBond())
-        return;
+    settlePendingBond();
     const bool wasOpen = Table1.isOpen();
     const QString openDatabase = Table1.databaseName();
     const QString openTable = Table1.tableName();
@@ -172,25 +169,19 @@ void TMainForm::FilePrintSetup() { platform::printerSetup(this); }
 
 void TMainForm::Button1Click() { close(); }
 
-bool TMainForm::settlePendingBond() {
+void TMainForm::settlePendingBond() {
     const store::TableState state = Table1.state();
     if ((state != store::TableState::Edit && state != store::TableState::Insert) || !Table1.isModified())
-        return true;
+        return;
     if (platform::Messages::question(this, "Orvane",
                                      "The bond you were editing has changes that are not saved yet. Save them?"))
-        Table1.post(); // a refused post raises its error and stops the command
+        Table1.post(); // a refused post raises its error, which stops the command with the bond still pending
     else
         Table1.cancel();
-    return true;
 }
 
 void TMainForm::closeEvent(QCloseEvent* event) {
-    bool settled = false;
-    platform::reportingErrors(this, [&] { settled = settlePendingBond(); });
-    if (settled)
-        event->accept();
-    else
-        event->ignore();
+    event->setAccepted(platform::reportingErrors(this, [&] { settlePendingBond(); }));
 }
 
 // ---- windows shown by commands ----

@@ -131,8 +131,8 @@ private:
                      const QKeySequence& shortcut, void (TMainForm::*handler)());
     QToolButton* addSpeedButton(const char* name, const QIcon& icon, const QString& hint, void (TMainForm::*handler)());
     void showLater(const char* command);
-    // Closing the bond file with a changed bond still pending asks whether to keep it; false to stop.
-    bool settlePendingBond();
+    // Closing the bond file with a changed bond still pending asks whether to keep it.
+    void settlePendingBond();
     void openChosenBondFile(const QString& path);
     QAction* itemClashingWithMnemonic(const QKeyEvent& key) const;
 

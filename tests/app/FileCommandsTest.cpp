@@ -145,3 +145,52 @@ TEST_F(FileCommandsTest, CloseKeepsTheNameAndEndsTheOpenFileState) {
     EXPECT_EQ(main->Table1.tableName(), folder.file("mary.DB"));
     EXPECT_TRUE(main->OpenButton->isEnabled());
 }
+
+TEST_F(FileCommandsTest, ClosingWithAChangedPendingBondAsksWhetherToSaveIt) {
+    struct Case {
+        bool answer;
+        const char* serial;
+        QStringList stored;
+        bool stillOpen;
+    };
+    const Case cases[] = {
+        {true, "B7", {"A1", "B7"}, false},
+        {false, "B7", {"A1"}, false},
+        {true, "A1", {"A1"}, true}, // the same key as a stored bond: refused, nothing lost
+    };
+    for (const Case& c : cases) {
+        QFile::remove(folder.file("mary.DB"));
+        makeBondFile(folder.file("mary.DB"), {"A1"});
+        openThroughChooser(folder.file("mary.DB"));
+        messages.clear();
+        answerToQuestions = c.answer;
+        main->Table1.insert();
+        main->Table1.fieldByName("Serial Number").setAsString(c.serial);
+        QTest::keyClick(main, Qt::Key_F3);
+        ASSERT_FALSE(messages.isEmpty());
+        EXPECT_EQ(messages[0].kind, platform::Messages::Kind::Question);
+        EXPECT_EQ(main->Table1.isOpen(), c.stillOpen) << c.serial << c.answer;
+        if (c.stillOpen) {
+            EXPECT_TRUE(errors().startsWith("Key violation")) << errors().toStdString();
+            EXPECT_EQ(main->Table1.state(), store::TableState::Insert);
+            main->Table1.cancel();
+            main->Close1->trigger();
+        }
+        store::Table check;
+        check.open("", folder.file("mary.DB"));
+        QStringList serials;
+        for (check.first(); !check.eof(); check.next())
+            serials << check.fieldByName("Serial Number").asString();
+        EXPECT_EQ(serials, c.stored) << c.serial << c.answer;
+    }
+}
+
+TEST_F(FileCommandsTest, ExitAsksAboutAChangedPendingBondToo) {
+    makeBondFile(folder.file("mary.DB"), {"A1"});
+    openThroughChooser(folder.file("mary.DB"));
+    main->Table1.insert();
+    main->Table1.fieldByName("Serial Number").setAsString("A2");
+    QTest::mouseClick(main->Button1, Qt::LeftButton);
+    EXPECT_FALSE(main->isVisible());
+    EXPECT_EQ(main->Table1.recordCount(), 2);
+}

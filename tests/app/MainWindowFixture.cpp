@@ -18,7 +18,7 @@ void MainWindowTest::SetUp() {
     });
     platform::Messages::setResponder([this](const platform::Messages::Message& message) {
         messages << message;
-        return true;
+        return message.kind != platform::Messages::Kind::Question || answerToQuestions;
     });
     platform::setPrinterDialogResponder([](QPrinter&) { return false; });
     windows = createWindows();

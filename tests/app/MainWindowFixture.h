@@ -26,4 +26,5 @@ protected:
     TMainForm* main = nullptr;
     QStringList modalWindowsShown; // object names, in order
     QList<platform::Messages::Message> messages;
+    bool answerToQuestions = true;
 };
