@@ -103,7 +103,7 @@ void TMainForm::buildMenu() {
 
     HelpMenu = topMenu("HelpMenu", "&Help", "");
     HelpContentsItem = addItem(HelpMenu, "HelpContentsItem", "&Contents", "Display the help contents screen",
-                               Qt::Key_F1, nullptr);
+                               Qt::Key_F1, &TMainForm::HelpContents);
     Checkforupdates1 = addItem(HelpMenu, "Checkforupdates1", "Check for updates", "", {}, nullptr);
     HelpMenu->addSeparator();
     Warranty1 = addItem(HelpMenu, "Warranty1", "Warranty", "", {}, nullptr);
@@ -125,7 +125,6 @@ void TMainForm::buildMenu() {
         {SavingsBondFinalMaturityDateReport1, "Savings Bond Final Maturity Date Report"},
         {YeartoDateInterestReport1, "Year to Date Interest Report"},
         {SavingsBondStatement1, "Savings Bond Statement"},
-        {HelpContentsItem, "Help Contents"},
         {Checkforupdates1, "Check for updates"},
         {Warranty1, "Warranty"},
     };
@@ -166,8 +165,7 @@ void TMainForm::buildSpeedBar() {
                                   &TMainForm::FilePrintSetup);
     SpeedBar->addSeparator();
     SpeedButton8 = addSpeedButton("SpeedButton8", s->standardIcon(QStyle::SP_DialogHelpButton),
-                                  "Help Contents|Help Contents", nullptr);
-    connect(SpeedButton8, &QToolButton::clicked, this, [this] { showLater("Help Contents"); });
+                                  "Help Contents|Help Contents", &TMainForm::HelpContents);
     SpeedButton9 = addSpeedButton("SpeedButton9", s->standardIcon(QStyle::SP_MessageBoxInformation), "About|About",
                                   &TMainForm::HelpAbout);
     SpeedButton7 = addSpeedButton("SpeedButton7", s->standardIcon(QStyle::SP_DialogCloseButton), "Exit|Exit",
@@ -212,7 +210,7 @@ void TMainForm::buildBody() {
     connect(OpenButton, &QPushButton::clicked, this, &TMainForm::FileOpen);
     connect(BondValueButton, &QPushButton::clicked, this, [this] { showLater("Bond Value Report"); });
     connect(Button1, &QPushButton::clicked, this, &TMainForm::Button1Click);
-    connect(Button6, &QPushButton::clicked, this, [this] { showLater("Help Contents"); });
+    connect(Button6, &QPushButton::clicked, this, &TMainForm::HelpContents);
     for (QWidget* control : {static_cast<QWidget*>(Image1), static_cast<QWidget*>(BitBtn1), static_cast<QWidget*>(OpenButton),
                              static_cast<QWidget*>(BondValueButton), static_cast<QWidget*>(Button6),
                              static_cast<QWidget*>(Button1)})

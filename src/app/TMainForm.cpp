@@ -23,6 +23,7 @@
 #include "valuation/TredemptionDate.h"
 #include "valuation/Valuation.h"
 #include "platform/Application.h"
+#include "platform/HelpViewer.h"
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMenuBar>
@@ -187,6 +188,7 @@ void TMainForm::closeEvent(QCloseEvent* event) {
 // ---- windows shown by commands ----
 
 void TMainForm::HelpAbout() { platform::execModal(*m_windows->about); }
+void TMainForm::HelpContents() { platform::showHelpContents(platform::helpFile()); }
 void TMainForm::BitBtn1Click() { platform::execModal(*m_windows->theWizard); }
 void TMainForm::SavingsBonds1Click() { platform::execModal(*m_windows->edit); }
 void TMainForm::SettheRedemptionDateAltS1Click() { platform::execModal(*m_windows->redemptionDate); }

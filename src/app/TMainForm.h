@@ -108,6 +108,7 @@ public:
     void FilePrintSetup();
     void Button1Click();
     void HelpAbout();
+    void HelpContents();
     void BitBtn1Click();
     void SavingsBonds1Click();
     void SettheRedemptionDateAltS1Click();

@@ -2,6 +2,10 @@
 
 #include "Shell.h"
 
+#include <QDir>
+#include <QFileInfo>
+#include <stdexcept>
+
 namespace platform {
 
 namespace {
@@ -14,6 +18,14 @@ QString& currentHelpFile() {
 void setHelpFile(const QString& path) { currentHelpFile() = path; }
 QString helpFile() { return currentHelpFile(); }
 
-bool showHelpContents(const QString& path) { return Shell::openDocument(path); }
+void showHelpContents(const QString& path) {
+    if (!QFileInfo::exists(path))
+        throw std::runtime_error(QString("The help file %1 was not found.").arg(QDir::toNativeSeparators(path)).toStdString());
+    if (!Shell::openDocument(path))
+        throw std::runtime_error(
+            QString("The help file %1 could not be shown: this desktop has no program for it.")
+                .arg(QDir::toNativeSeparators(path))
+                .toStdString());
+}
 
 } // namespace platform

@@ -8,7 +8,8 @@ namespace platform {
 void setHelpFile(const QString& path);
 QString helpFile();
 
-// Shows the contents page of an HTML help file with the desktop's viewer.
-bool showHelpContents(const QString& path);
+// Shows the contents page of an HTML help file with the desktop's viewer; raises an error the user
+// can read when the file is missing or nothing can show it.
+void showHelpContents(const QString& path);
 
 } // namespace platform

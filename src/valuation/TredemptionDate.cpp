@@ -1,5 +1,7 @@
 #include "TredemptionDate.h"
 
+#include "store/Error.h"
+
 #include "Months.h"
 #include "RedemptionTable.h"
 #include "TmonthPicker.h"
@@ -138,7 +140,9 @@ void TredemptionDate::Button2Click() {
 }
 
 void TredemptionDate::Button3Click() {
-    platform::Shell::openDocument(webPageAddress);
+    if (!platform::Shell::openDocument(webPageAddress))
+        throw store::Error(QString("The page %1 could not be opened: this desktop has no web browser for it.")
+                               .arg(webPageAddress));
 }
 
 void TredemptionDate::Button4Click() {

@@ -3,6 +3,8 @@
 #include "app/TtheWizard.h"
 #include "app/Tabout.h"
 #include "platform/DbText.h"
+#include "platform/HelpViewer.h"
+#include "platform/Shell.h"
 #include "platform/FileChooser.h"
 #include <QMenu>
 #include <QMenuBar>
@@ -155,4 +157,19 @@ TEST_F(StateTest, MenuShortcutsReachTheirCommandsInBothStates) {
         QTest::keyClick(main, Qt::Key_S, Qt::AltModifier);
         EXPECT_EQ(modalWindowsShown, QStringList({"statementForm", "redemptionDate"})) << fileOpen;
     }
+}
+
+TEST_F(StateTest, HelpShowsTheApplicationsHelpFile) {
+    QStringList opened;
+    platform::Shell::setRecorder([&](const platform::Shell::Request& request) {
+        opened << request.target;
+        return true;
+    });
+    platform::setHelpFile(folder.file("Helpfile.htm"));
+    QTest::mouseClick(main->Button6, Qt::LeftButton);
+    QTest::keyClick(main, Qt::Key_F1);
+    QTest::mouseClick(main->SpeedButton8, Qt::LeftButton);
+    platform::Shell::setRecorder({});
+    EXPECT_EQ(opened, QStringList(3, folder.file("Helpfile.htm")));
+    EXPECT_EQ(errors(), "");
 }

@@ -10,6 +10,7 @@
 #include <QCalendarWidget>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -152,6 +153,12 @@ TEST_F(RedemptionDateTest, QuitGoesBackToTodayAndLeavesTheDisplay) {
 
 TEST_F(RedemptionDateTest, HelpAndWebPageOpenWithTheDesktop) {
     platform::setHelpFile(folder.file("help.htm"));
+    QTest::mouseClick(dialog.Button2, Qt::LeftButton); // no help file yet: said, nothing opened
+    EXPECT_EQ(messages, QStringList{"The help file " + folder.file("help.htm") + " was not found."});
+    EXPECT_TRUE(opened.isEmpty());
+    QFile help(folder.file("help.htm"));
+    ASSERT_TRUE(help.open(QIODevice::WriteOnly));
+    help.close();
     QTest::mouseClick(dialog.Button2, Qt::LeftButton);
     QTest::mouseClick(dialog.Button3, Qt::LeftButton);
     EXPECT_EQ(opened, QStringList({folder.file("help.htm"), QDir(folder.path()).filePath("special.htm")}));
