@@ -140,8 +140,6 @@ QString Statement::columnText(int i) const {
     return QString::fromUtf8(text, sqlite3_column_bytes(m_stmt, i));
 }
 
-bool Statement::columnIsNull(int i) const { return sqlite3_column_type(m_stmt, i) == SQLITE_NULL; }
-
 QString quoted(const QString& identifier) {
     QString escaped = identifier;
     escaped.replace('"', "\"\"");

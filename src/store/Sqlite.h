@@ -47,7 +47,6 @@ public:
     QVariant column(int i) const;
     qint64 columnInt(int i) const;
     QString columnText(int i) const;
-    bool columnIsNull(int i) const;
 
 private:
     Database& m_db;

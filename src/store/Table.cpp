@@ -8,9 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryFile>
 #include <cmath>
-#include <filesystem>
 #include <map>
 
 namespace store {
@@ -20,10 +18,6 @@ using sqlite::quoted;
 namespace {
 
 const char* const NotEditing = "Dataset not in edit or insert mode";
-
-QString journalOf(const QString& path) { return path + "-journal"; }
-
-std::filesystem::path fsPath(const QString& path) { return std::filesystem::path(QFile::encodeName(path).toStdString()); }
 
 } // namespace
 
@@ -111,12 +105,6 @@ void Table::requireClosed(const char* operation) const {
         throw Error(QString("Cannot %1 the table %2 while it is open.").arg(operation, nativePath(filePath())));
 }
 
-void Table::requireOurTable(const QString& path) const {
-    if (!QFileInfo(path).isFile())
-        throw Error(QString("The table %1 does not exist.").arg(nativePath(path)));
-    sqlite::Database db(path, sqlite::Database::Mode::ReadOnly);
-    tablefile::read(db);
-}
 
 void Table::setState(TableState state) {
     if (m_state == state)
@@ -164,9 +152,9 @@ void Table::open(const QString& databaseName, const QString& tableName) {
 void Table::close() {
     if (!isOpen())
         return;
-    if (m_batchDepth > 0) {
+    if (m_db->inTransaction()) {
         m_batchDepth = 1;
-        endBatch(false);
+        endBatch(); // a failed commit keeps the table open, with the error said
     }
     m_statements.reset();
     m_db.reset();
@@ -190,12 +178,15 @@ const IndexDef* Table::currentIndex() const {
     return m_indexName.isEmpty() ? nullptr : m_schema.indexByName(m_indexName);
 }
 
-QString Table::selectRowidsSql() const {
-    QString where;
+QString Table::selectSql(const QString& columns, const QString& condition) const {
+    QStringList conditions;
     if (m_master)
-        where = QString(" WHERE %1 = ?").arg(quoted(m_masterField));
-    return QString("SELECT rowid FROM %1%2 %3")
-        .arg(tablefile::RecordsTable, where, tablefile::orderBy(m_schema, currentIndex()));
+        conditions << quoted(m_masterField) + " = ?"; // bound first
+    if (!condition.isEmpty())
+        conditions << condition;
+    const QString where = conditions.isEmpty() ? QString() : " WHERE " + conditions.join(" AND ");
+    return QString("SELECT %1 FROM %2%3 %4")
+        .arg(columns, tablefile::RecordsTable, where, tablefile::orderBy(m_schema, currentIndex()));
 }
 
 void Table::reload(qint64 keepRowid) {
@@ -210,7 +201,7 @@ void Table::reload(qint64 keepRowid) {
             masterValue = m_master->fieldByName(m_masterField).value();
     }
     if (query) {
-        sqlite::Statement rows(*m_db, selectRowidsSql());
+        sqlite::Statement rows(*m_db, selectSql("rowid", QString()));
         if (m_master)
             rows.bind(1, masterValue);
         while (rows.step())
@@ -420,13 +411,10 @@ bool Table::locate(const QString& fieldName, const QString& value) {
 
     // Found by its own indexed query, so a lookup costs one statement, not a walk of the table.
     std::unique_ptr<sqlite::Statement>& find = m_statements->locates[fieldIndex];
-    if (!find) {
-        QString sql = selectRowidsSql();
-        sql.replace("SELECT rowid FROM", "SELECT rowid, " + Statements::columns(m_schema).join(", ") + " FROM");
-        const int order = sql.indexOf(" ORDER BY ");
-        sql.insert(order, QString(m_master ? " AND %1 = ?" : " WHERE %1 = ?").arg(quoted(fieldName)));
-        find = std::make_unique<sqlite::Statement>(*m_db, sql + " LIMIT 1");
-    }
+    if (!find)
+        find = std::make_unique<sqlite::Statement>(
+            *m_db, selectSql("rowid, " + Statements::columns(m_schema).join(", "), quoted(fieldName) + " = ?") +
+                       " LIMIT 1");
     int bound = 1;
     if (m_master)
         find->bind(bound++, m_master->fieldByName(m_masterField).value());
@@ -516,6 +504,10 @@ void Table::post() {
                             .arg(nativePath(filePath())));
         m_db->fail("Cannot store the record in");
     }
+    if (!inserting && sqlite3_changes(m_db->handle()) != 1)
+        throw Error(QString("The record could not be stored: another program has deleted it from %1. Press "
+                            "refresh to see the table as it is now.")
+                        .arg(nativePath(filePath())));
 
     const qint64 rowid = inserting ? m_db->lastInsertRowid() : editedRowid;
     // Only a change to a field that places the record (its keys, the link) moves it in the order.
@@ -640,16 +632,15 @@ void Table::setIndexFieldNames(const QString& fields) {
 }
 
 void Table::setMasterSource(Table* master, const QString& fieldName) {
-    if (m_masterConnection)
-        disconnect(m_masterConnection);
-    m_masterConnection = {};
+    disconnect(m_masterMoved);
+    disconnect(m_masterChanged);
     if (isOpen())
         checkBrowseMode();
     m_master = master;
     m_masterField = fieldName;
     if (master) {
-        m_masterConnection = connect(master, &Table::cursorMoved, this, &Table::masterMoved);
-        connect(master, &Table::dataChanged, this, &Table::masterMoved, Qt::UniqueConnection);
+        m_masterMoved = connect(master, &Table::cursorMoved, this, &Table::masterMoved);
+        m_masterChanged = connect(master, &Table::dataChanged, this, &Table::masterMoved);
     }
     if (isOpen()) {
         m_statements->locates.clear();
@@ -666,95 +657,6 @@ void Table::masterMoved() {
         emit dataChanged();
 }
 
-// ---- whole tables ----
-
-bool Table::exists() const { return QFileInfo(filePath()).isFile(); }
-
-void Table::createTable() {
-    requireClosed("create");
-    const QString path = filePath();
-    const QFileInfo info(path);
-    if (info.exists())
-        throw Error(QString("The table %1 already exists.").arg(nativePath(path)));
-    if (!info.absoluteDir().exists())
-        throw Error(QString("The folder %1 does not exist.").arg(nativePath(info.absolutePath())));
-    QTemporaryFile building(info.absolutePath() + "/.orvane-new-XXXXXX");
-    if (!building.open())
-        throw Error(QString("Cannot create the table %1: %2.").arg(nativePath(path), building.errorString()));
-    {
-        sqlite::Database db(building.fileName(), sqlite::Database::Mode::ReadWrite);
-        db.exec("PRAGMA journal_mode=DELETE; PRAGMA synchronous=FULL");
-        tablefile::create(db, m_schema);
-    }
-    std::error_code failed;
-    std::filesystem::rename(fsPath(building.fileName()), fsPath(path), failed);
-    if (failed)
-        throw Error(QString("Cannot create the table %1: %2.")
-                        .arg(nativePath(path), QString::fromStdString(failed.message())));
-    building.setAutoRemove(false);
-}
-
-void Table::deleteTable(Removal how) {
-    requireClosed("delete");
-    const QString path = filePath();
-    requireOurTable(path);
-    bool gone = how == Removal::ToTrash && QFile::moveToTrash(path);
-    if (!gone)
-        gone = QFile::remove(path);
-    if (!gone)
-        throw Error(QString("Cannot delete the table %1.").arg(nativePath(path)));
-    QFile::remove(journalOf(path));
-}
-
-void Table::renameTable(const QString& newTableName) {
-    requireClosed("rename");
-    const QString from = filePath();
-    const QString to = resolveTablePath(m_databaseName, newTableName);
-    requireOurTable(from);
-    if (from != to) {
-        std::error_code failed;
-        std::filesystem::rename(fsPath(from), fsPath(to), failed);
-        if (failed)
-            throw Error(QString("Cannot rename the table %1 to %2: %3.")
-                            .arg(nativePath(from), nativePath(to), QString::fromStdString(failed.message())));
-        if (QFileInfo::exists(journalOf(from)))
-            std::filesystem::rename(fsPath(journalOf(from)), fsPath(journalOf(to)), failed);
-    }
-    m_tableName = newTableName;
-}
-
-void Table::copyTable(Table& destination) {
-    destination.requireClosed("replace");
-    const QString from = filePath();
-    const QString to = destination.filePath();
-    requireOurTable(from);
-    const QFileInfo target(to);
-    if (!target.absoluteDir().exists())
-        throw Error(QString("The folder %1 does not exist.").arg(nativePath(target.absolutePath())));
-    if (from == to)
-        return;
-    QTemporaryFile copying(target.absolutePath() + "/.orvane-copy-XXXXXX");
-    if (!copying.open())
-        throw Error(QString("Cannot write the table %1: %2.").arg(nativePath(to), copying.errorString()));
-    {
-        sqlite::Database source(from, sqlite::Database::Mode::ReadOnly);
-        sqlite::Database copy(copying.fileName(), sqlite::Database::Mode::ReadWrite);
-        sqlite3_backup* backup = sqlite3_backup_init(copy.handle(), "main", source.handle(), "main");
-        if (!backup)
-            copy.fail("Cannot copy the table to");
-        const int rc = sqlite3_backup_step(backup, -1);
-        sqlite3_backup_finish(backup);
-        if (rc != SQLITE_DONE)
-            copy.fail("Cannot copy the table to");
-        copy.exec("PRAGMA journal_mode=DELETE");
-    }
-    std::error_code failed;
-    std::filesystem::rename(fsPath(copying.fileName()), fsPath(to), failed);
-    if (failed)
-        throw Error(QString("Cannot write the table %1: %2.").arg(nativePath(to), QString::fromStdString(failed.message())));
-    copying.setAutoRemove(false);
-}
-
 // ---- transactions ----
 
 void Table::beginBatch() {
@@ -763,18 +665,36 @@ void Table::beginBatch() {
         m_db->exec("BEGIN");
 }
 
-void Table::endBatch(bool unwinding) {
-    if (m_batchDepth == 0 || --m_batchDepth > 0 || !m_db)
-        return;
-    if (!m_db->inTransaction())
-        return;
-    if (!unwinding) {
-        m_db->exec("COMMIT");
-        return;
-    }
-    // Already failing: keep what was posted if we can; the first error is the one to report.
-    if (sqlite3_exec(m_db->handle(), "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)
-        sqlite3_exec(m_db->handle(), "ROLLBACK", nullptr, nullptr, nullptr);
+bool Table::commitBatch(QString* reason) {
+    if (m_batchDepth == 0 || --m_batchDepth > 0 || !m_db || !m_db->inTransaction())
+        return true;
+    if (sqlite3_exec(m_db->handle(), "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK)
+        return true;
+    // The file is in use elsewhere or the disk is full: nothing of the run is stored, and the
+    // cursor must not go on showing what was not kept.
+    *reason = QString::fromUtf8(sqlite3_errmsg(m_db->handle()));
+    sqlite3_exec(m_db->handle(), "ROLLBACK", nullptr, nullptr, nullptr);
+    m_loaded = false;
+    m_posKnown = false;
+    m_currentLoaded = false;
+    m_statements->chunk.clear();
+    emit dataChanged();
+    return false;
+}
+
+void Table::endBatch() {
+    QString reason;
+    if (!commitBatch(&reason))
+        throw Error(QString("The changes to %1 could not be stored (%2), so none of them were kept. Close any "
+                            "other program that uses the file and try again.")
+                        .arg(nativePath(filePath()), reason));
+}
+
+void Table::endBatchAfterFailure(const QString& failure) {
+    QString reason;
+    if (!commitBatch(&reason))
+        throw Error(QString("%1\n\nThe changes made to %2 before that could not be stored either (%3).")
+                        .arg(failure, nativePath(filePath()), reason));
 }
 
 } // namespace store

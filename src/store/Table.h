@@ -4,6 +4,7 @@
 #include "Schema.h"
 #include <QObject>
 #include <QVariant>
+#include <exception>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -117,15 +118,19 @@ public:
     void copyTable(Table& destination); // the destination is created anew with every record
 
     // Groups many posts into one transaction; what was posted is committed even when work throws.
+    // When the commit itself fails, nothing of the run is kept and the error says so.
     template <class Work> void inOneTransaction(Work&& work) {
         beginBatch();
         try {
             work();
+        } catch (const std::exception& failure) {
+            endBatchAfterFailure(QString::fromUtf8(failure.what()));
+            throw;
         } catch (...) {
-            endBatch(true);
+            endBatchAfterFailure(QStringLiteral("The work stopped with an unexpected error."));
             throw;
         }
-        endBatch(false);
+        endBatch();
     }
 
 signals:
@@ -149,12 +154,15 @@ private:
     void moveToPosition(int position);
     const std::vector<QVariant>& currentValues();
     const std::vector<QVariant>& rowAt(int position); // the stored values, read a chunk at a time
-    QString selectRowidsSql() const;
+    // SELECT of the records in the current order, limited to the master's record when linked.
+    QString selectSql(const QString& columns, const QString& condition) const;
     const IndexDef* currentIndex() const;
     void writeBuffer(int field, const QVariant& value);
     int positionOfRowid(qint64 rowid);
     void beginBatch();
-    void endBatch(bool unwinding);
+    bool commitBatch(QString* reason); // false when the commit failed and the run was rolled back
+    void endBatch();
+    void endBatchAfterFailure(const QString& failure);
     void masterMoved();
 
     QString m_databaseName;
@@ -183,7 +191,8 @@ private:
 
     Table* m_master = nullptr;
     QString m_masterField;
-    QMetaObject::Connection m_masterConnection;
+    QMetaObject::Connection m_masterMoved;
+    QMetaObject::Connection m_masterChanged;
     bool m_masterDirty = false;
 };
 

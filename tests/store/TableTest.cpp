@@ -1,6 +1,7 @@
 #include "BondFixture.h"
 #include "store/Error.h"
 #include <QFile>
+#include <sqlite3.h>
 
 using store::Error;
 
@@ -204,4 +205,38 @@ TEST_F(BondFileTest, AfterLocateOrPostTheWalkGoesOnFromThatRecord) {
     bonds.next();
     EXPECT_EQ(bonds.fieldByName("Serial Number").asString(), "A3");
     EXPECT_EQ(bonds.recordCount(), 4);
+}
+
+// Another program holding the file: the run's commit fails, and the user learns nothing was kept.
+TEST_F(BondFileTest, AFailedCommitSaysNothingOfTheRunWasKept) {
+    addBond({"A1"});
+    sqlite3* reader = nullptr;
+    ASSERT_EQ(sqlite3_open(QFile::encodeName(folder.file("bonds.DB")).constData(), &reader), SQLITE_OK);
+    sqlite3_exec(reader, "BEGIN; SELECT count(*) FROM records;", nullptr, nullptr, nullptr);
+    const std::string message = errorOf([&] {
+        bonds.inOneTransaction([&] {
+            bonds.insert();
+            bonds.fieldByName("Serial Number").setAsString("A2");
+            bonds.post();
+        });
+    });
+    sqlite3_exec(reader, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(reader);
+    EXPECT_NE(message.find("none of them were kept"), std::string::npos) << message;
+    EXPECT_EQ(column("Serial Number"), QStringList({"A1"}));
+    bonds.close();
+    bonds.open();
+    EXPECT_EQ(column("Serial Number"), QStringList({"A1"}));
+}
+
+TEST_F(BondFileTest, PostingARecordAnotherProgramDeletedIsRefused) {
+    addBond({"A1"});
+    store::Table other;
+    other.open("orvane", "bonds");
+    other.first();
+    bonds.edit();
+    other.deleteRecord();
+    bonds.fieldByName("Owner").setAsString("Ann");
+    EXPECT_NE(errorOf([&] { bonds.post(); }).find("another program has deleted it"), std::string::npos);
+    EXPECT_EQ(bonds.state(), store::TableState::Edit);
 }
