@@ -1,5 +1,7 @@
 #include "TPersonalInfo.h"
 
+#include "platform/Application.h"
+
 #include "BoundWindow.h"
 #include "platform/DbEdit.h"
 #include "platform/DbGrid.h"
@@ -46,3 +48,10 @@ TPersonalInfo::TPersonalInfo(QWidget* parent) : QDialog(parent), Table1(this), T
 TPersonalInfo::~TPersonalInfo() { deleteBoundControls(*this); }
 
 void TPersonalInfo::Button1Click() { accept(); }
+
+// However the window is closed, a changed pending record is stored first; a refused one keeps the
+// window open with the error said, so nothing typed is lost.
+void TPersonalInfo::done(int result) {
+    if (platform::reportingErrors(this, [&] { Table1.checkBrowseMode(); Table2.checkBrowseMode(); }))
+        QDialog::done(result);
+}

@@ -32,4 +32,5 @@ public:
 
 private:
     void Button1Click();
+    void done(int result) override;
 };

@@ -1,5 +1,7 @@
 #include "TdefaultForm1.h"
 
+#include "platform/Application.h"
+
 #include "BoundWindow.h"
 #include "platform/DbEdit.h"
 #include "platform/DbNavigator.h"
@@ -74,3 +76,10 @@ TdefaultForm1::TdefaultForm1(QWidget* parent) : QDialog(parent), version(this) {
 TdefaultForm1::~TdefaultForm1() { deleteBoundControls(*this); }
 
 void TdefaultForm1::Button1Click() { accept(); }
+
+// However the window is closed, a changed pending record is stored first; a refused one keeps the
+// window open with the error said, so nothing typed is lost.
+void TdefaultForm1::done(int result) {
+    if (platform::reportingErrors(this, [&] { version.checkBrowseMode(); }))
+        QDialog::done(result);
+}

@@ -12,9 +12,9 @@ DbComboBox::DbComboBox(store::Table& table, const QString& fieldName, const QStr
     setCompleter(nullptr); // what is typed is what is stored: "1" must not show as "10"
     addItems(items);
     m_link = new FieldLink(table, fieldName, *this, [this](const QString& t) { show(t); });
-    connect(lineEdit(), &QLineEdit::textEdited, m_link, &FieldLink::write);
+    connect(lineEdit(), &QLineEdit::textEdited, m_link, &FieldLink::typed);
     connect(this, &QComboBox::textActivated, m_link, &FieldLink::write);
-    connect(lineEdit(), &QLineEdit::editingFinished, m_link, &FieldLink::reload);
+    connect(lineEdit(), &QLineEdit::editingFinished, m_link, [this] { m_link->finished(currentText()); });
     m_link->reload();
 }
 

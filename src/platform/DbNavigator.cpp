@@ -72,9 +72,12 @@ void DbNavigator::followTable() {
     const store::TableState state = m_table.state();
     const bool editing = state == store::TableState::Edit || state == store::TableState::Insert;
     int count = 0;
+    int position = -1;
     if (open)
-        reportingErrors(this, [&] { count = m_table.recordCount(); });
-    const int position = m_table.position();
+        reportingErrors(this, [&] {
+            count = m_table.recordCount();
+            position = m_table.position();
+        });
     // Leaving a pending record is a move of its own, so while editing every move is offered.
     const bool up = open && (editing || position > 0);
     const bool down = open && (editing || position < count - 1);

@@ -1,6 +1,8 @@
 #include "FieldLink.h"
 
 #include "Application.h"
+#include "store/Conversion.h"
+#include "store/Error.h"
 #include "store/Table.h"
 #include <QWidget>
 
@@ -42,6 +44,31 @@ bool FieldLink::write(const QString& text) {
     if (!written)
         reload();
     return written;
+}
+
+void FieldLink::typed(const QString& text) {
+    if (!m_table || !m_table->isOpen())
+        return;
+    const int i = m_table->definitions().fieldIndex(m_fieldName);
+    const bool number = i >= 0 && m_table->definitions().fields[size_t(i)].type != store::FieldType::Text;
+    m_unwritten = false;
+    if (number && !text.trimmed().isEmpty()) {
+        try {
+            store::parseFloat(text);
+        } catch (const store::Error&) {
+            m_unwritten = true;
+            return;
+        }
+    }
+    write(text);
+}
+
+void FieldLink::finished(const QString& text) {
+    if (m_unwritten) {
+        m_unwritten = false;
+        write(text); // still no number: the store's error says so and the box shows the field again
+    }
+    reload();
 }
 
 void FieldLink::reload() {

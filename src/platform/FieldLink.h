@@ -23,6 +23,10 @@ public:
     // The user's text for the field. A refused text (one the field's type cannot take) shows the
     // store's error and the control goes back to what the field holds. Returns false then.
     bool write(const QString& text);
+    // A keystroke's text: a text field takes it at once; a number field takes it once it reads as a
+    // number, so "1," on the way to "1,000" is no error. finished() settles what is left.
+    void typed(const QString& text);
+    void finished(const QString& text);
     void reload();
 
 private:
@@ -31,6 +35,7 @@ private:
     QWidget& m_control;
     Show m_show;
     bool m_writing = false;
+    bool m_unwritten = false; // typed text that is no number yet
 };
 
 } // namespace platform

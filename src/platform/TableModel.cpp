@@ -80,7 +80,9 @@ void TableModel::followPending() {
     if (rowCountChanges)
         beginResetModel();
     m_state = state;
-    m_position = m_table ? m_table->position() : -1;
+    m_position = -1;
+    if (m_table && m_table->isOpen())
+        reportingErrors(m_owner, [&] { m_position = m_table->position(); });
     m_pending = std::move(pending);
     if (rowCountChanges)
         endResetModel();

@@ -145,9 +145,13 @@ void TredemptionDate::Button3Click() {
                                .arg(webPageAddress));
 }
 
-void TredemptionDate::Button4Click() {
+void TredemptionDate::Button4Click() { reject(); }
+
+// Quit, Esc and the close box all leave the dialog the same way: back to today's month, so no
+// unchecked date stays in the lists that valuation reads.
+void TredemptionDate::reject() {
     showToday();
-    reject();
+    QDialog::reject();
 }
 
 void TredemptionDate::Button5Click() {

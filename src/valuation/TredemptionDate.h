@@ -40,6 +40,7 @@ public:
     void Button2Click();
     void Button3Click();
     void Button4Click();
+    void reject() override;
     void Button5Click();
 
 private:

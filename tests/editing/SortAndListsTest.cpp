@@ -104,3 +104,16 @@ TEST_F(EditScreenTest, ANameAddedInTheListsWindowIsOfferedAtOnce) {
     QTest::keyClick(edit->DBLookupComboBox2, Qt::Key_Down); // chosen with the keyboard
     EXPECT_EQ(Table1.fieldByName("Owner").asString(), "Zed");
 }
+
+TEST_F(EditScreenTest, ClosingTheListsWindowKeepsANameTypedButNotPosted) {
+    duringModal = [&](QDialog& window) {
+        ASSERT_EQ(&window, personalInfo.get());
+        click(personalInfo->DBNavigator1->button(DbNavigator::Insert));
+        type(personalInfo->DBEdit1, "Una");
+        click(personalInfo->Button1);
+    };
+    click(edit->NewButton1);
+    EXPECT_TRUE(errors().isEmpty()) << errors().join("\n").toStdString();
+    EXPECT_EQ(personalInfo->Table1.state(), store::TableState::Browse);
+    EXPECT_TRUE(personalInfo->Table1.locate("Beneficiary", "Una"));
+}

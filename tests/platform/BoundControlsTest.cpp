@@ -45,15 +45,23 @@ TEST_F(BoundTableTest, ANumberIsKeptAsTypedAndShownPlainOnceTheBoxIsLeft) {
     EXPECT_EQ(amount.text(), "12.5");
 }
 
-TEST_F(BoundTableTest, TextThatIsNoNumberIsRefusedWithTheStoresError) {
+TEST_F(BoundTableTest, NumberFieldsTakeTypedNumbersAndRefuseTheRestWhenTheBoxIsLeft) {
     add("Ann", "5");
     platform::DbEdit amount(table, "Amount");
+    QTest::keyClicks(&amount, "0,"); // on the way to "50,000": no error yet
+    EXPECT_TRUE(messages.isEmpty());
+    QTest::keyClicks(&amount, "000");
+    EXPECT_EQ(table.fieldByName("Amount").asString(), "50000");
+
+    amount.setFocus();
     QTest::keyClicks(&amount, "x");
+    EXPECT_TRUE(messages.isEmpty());
+    emit amount.editingFinished(); // the user leaves the box
     ASSERT_EQ(messages.size(), 1);
     EXPECT_EQ(messages[0].kind, platform::Messages::Kind::Error);
-    EXPECT_TRUE(messages[0].text.contains("'5x'")) << messages[0].text.toStdString();
-    EXPECT_EQ(amount.text(), "5"); // the box shows what the field holds
-    EXPECT_EQ(table.fieldByName("Amount").asString(), "5");
+    EXPECT_TRUE(messages[0].text.contains("'50,000x'")) << messages[0].text.toStdString();
+    EXPECT_EQ(amount.text(), "50000"); // the box shows what the field holds
+    EXPECT_EQ(table.fieldByName("Amount").asString(), "50000");
 }
 
 TEST_F(BoundTableTest, ControlsOfAClosedTableAreEmptyAndDisabled) {

@@ -149,6 +149,12 @@ TEST_F(RedemptionDateTest, QuitGoesBackToTodayAndLeavesTheDisplay) {
     EXPECT_EQ(dialog.result(), QDialog::Rejected);
     EXPECT_EQ(lists(), QStringList({"Aug", "2010"}));
     EXPECT_EQ(yearMonthLabel.text(), "Mar 2004");
+
+    dialog.show(); // Esc leaves as Quit does: no unchecked date stays behind
+    dialog.YearComboBox->setCurrentText("1999");
+    QTest::keyClick(&dialog, Qt::Key_Escape);
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(lists(), QStringList({"Aug", "2010"}));
 }
 
 TEST_F(RedemptionDateTest, HelpAndWebPageOpenWithTheDesktop) {
