@@ -125,6 +125,7 @@ void TMainForm::Close1Click() {
 void TMainForm::FileSaveAs() {
     if (!SaveDialog.execute(this))
         return;
+    refuseTableInUse(store::resolveTablePath(Table1.databaseName(), SaveDialog.fileName));
     settlePendingBond();
     Table1.close();
     try {
@@ -140,6 +141,7 @@ void TMainForm::Delete1Click() {
     OpenDialog.title = "Please select file to delete.";
     if (!OpenDialog.execute(this))
         return;
+    refuseTableInUse(store::resolveTablePath(store::Alias, OpenDialog.fileName));
     settlePendingBond();
     const bool wasOpen = Table1.isOpen();
     const QString openDatabase = Table1.databaseName();
@@ -164,6 +166,14 @@ void TMainForm::Delete1Click() {
         throw;
     }
     reopenPrevious();
+}
+
+void TMainForm::refuseTableInUse(const QString& path) const {
+    for (const store::Table* table : findChildren<store::Table*>())
+        if (table != &Table1 && table->isOpen() && table->filePath() == path)
+            throw store::Error(QString("%1 is one of the tables the program itself keeps open, so it cannot be "
+                                       "replaced or deleted. Choose another file.")
+                                   .arg(store::nativePath(path)));
 }
 
 void TMainForm::FilePrintSetup() { platform::printerSetup(this); }

@@ -135,6 +135,8 @@ private:
     // Closing the bond file with a changed bond still pending asks whether to keep it.
     void settlePendingBond();
     void openChosenBondFile(const QString& path);
+    // Save As and Delete must never replace or remove a table another window has open.
+    void refuseTableInUse(const QString& path) const;
     QAction* itemClashingWithMnemonic(const QKeyEvent& key) const;
 
     Windows* m_windows = nullptr;

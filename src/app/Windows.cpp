@@ -43,7 +43,7 @@ std::unique_ptr<Windows> createWindows() {
     TMainForm& main = *w->MainForm;
     w->about = std::make_unique<Tabout>(&main);
     w->edit = std::make_unique<Tedit>(main.Table1, &main);
-    w->newBondDlg = std::make_unique<TnewBondDlg>(main.Table1, [&main] { main.applyFileState(true); }, &main);
+    w->newBondDlg = std::make_unique<TnewBondDlg>(main.Table1, [&main](bool fileOpen) { main.applyFileState(fileOpen); }, &main);
     w->redemptionDate = std::make_unique<TredemptionDate>(main.govtbl, *w->edit->YearMonthLabel, &main);
     w->theWizard = std::make_unique<TtheWizard>(main, &main);
     w->exportReport = std::make_unique<TexportReport>(main.Table1, &main);

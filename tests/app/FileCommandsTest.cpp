@@ -194,3 +194,18 @@ TEST_F(FileCommandsTest, ExitAsksAboutAChangedPendingBondToo) {
     EXPECT_FALSE(main->isVisible());
     EXPECT_EQ(main->Table1.recordCount(), 2);
 }
+
+TEST_F(FileCommandsTest, SaveAsAndDeleteLeaveTheProgramsOwnTablesAlone) {
+    makeBondFile(folder.file("mary.DB"), {"A1"});
+    openThroughChooser(folder.file("mary.DB"));
+    FileChooser::scriptAnswer(folder.file("govtbl.db"));
+    choose(main->FileSaveAsItem);
+    FileChooser::scriptAnswer(folder.file("owner.db"));
+    choose(main->Delete1);
+    EXPECT_EQ(messages.size(), 2);
+    EXPECT_TRUE(errors().contains(folder.file("govtbl.db") + " is one of the tables the program itself keeps open"));
+    EXPECT_TRUE(QFileInfo::exists(folder.file("owner.db")));
+    EXPECT_TRUE(QFileInfo::exists(folder.file("mary.DB")));
+    EXPECT_TRUE(main->Table1.isOpen());
+    EXPECT_TRUE(main->govtbl.isOpen());
+}

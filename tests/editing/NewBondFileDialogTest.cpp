@@ -63,7 +63,7 @@ protected:
     TempDataFolder folder;
     store::Table Table1;
     int openFileStates = 0;
-    TnewBondDlg dialog{Table1, [this] { ++openFileStates; }};
+    TnewBondDlg dialog{Table1, [this](bool fileOpen) { openFileStates += fileOpen ? 1 : 0; }};
     QList<platform::Messages::Message> messages;
 };
 

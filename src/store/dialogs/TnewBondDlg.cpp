@@ -28,8 +28,8 @@ QLabel* wrappedLabel(const QString& text, const QColor& colour, QWidget* parent)
 
 } // namespace
 
-TnewBondDlg::TnewBondDlg(store::Table& table1, std::function<void()> applyOpenFileState, QWidget* parent)
-    : QDialog(parent), m_table1(table1), m_applyOpenFileState(std::move(applyOpenFileState)) {
+TnewBondDlg::TnewBondDlg(store::Table& table1, std::function<void(bool fileOpen)> applyFileState, QWidget* parent)
+    : QDialog(parent), m_table1(table1), m_applyFileState(std::move(applyFileState)) {
     setObjectName("newBondDlg");
     setWindowTitle("New Bond File");
 
@@ -104,10 +104,15 @@ bool TnewBondDlg::nameIsNew(const QString& name) {
 
 void TnewBondDlg::createAndOpen(const QString& name) {
     m_table1.close();
-    m_table1.setDatabaseName(store::Alias);
-    m_table1.setTableName(name);
-    m_table1.definitions() = store::bondTableSchema();
-    m_table1.createTable();
-    m_table1.open();
-    m_applyOpenFileState();
+    try {
+        m_table1.setDatabaseName(store::Alias);
+        m_table1.setTableName(name);
+        m_table1.definitions() = store::bondTableSchema();
+        m_table1.createTable();
+        m_table1.open();
+    } catch (...) {
+        m_applyFileState(false); // the bond file that was open is closed now: never offer its commands
+        throw;
+    }
+    m_applyFileState(true);
 }

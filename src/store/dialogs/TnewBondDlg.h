@@ -17,7 +17,7 @@ class Table;
 class TnewBondDlg : public QDialog {
     Q_OBJECT
 public:
-    TnewBondDlg(store::Table& table1, std::function<void()> applyOpenFileState, QWidget* parent = nullptr);
+    TnewBondDlg(store::Table& table1, std::function<void(bool fileOpen)> applyFileState, QWidget* parent = nullptr);
 
     QLabel* Label1;
     QLineEdit* newBondName;
@@ -35,5 +35,5 @@ private:
     void createAndOpen(const QString& name);
 
     store::Table& m_table1;
-    std::function<void()> m_applyOpenFileState;
+    std::function<void(bool fileOpen)> m_applyFileState;
 };
