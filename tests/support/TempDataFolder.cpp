@@ -4,7 +4,8 @@
 #include <gtest/gtest.h>
 
 TempDataFolder::TempDataFolder()
-    : m_previousCurrent(QDir::currentPath()), m_previousAlias(qgetenv("ORVANE_DATA_DIR")) {
+    : m_previousCurrent(QDir::currentPath()), m_previousAlias(qgetenv("ORVANE_DATA_DIR")),
+      m_previousDataHome(qgetenv("XDG_DATA_HOME")) {
     if (!m_dir.isValid())
         ADD_FAILURE() << "cannot make a temporary folder";
     qputenv("ORVANE_DATA_DIR", m_dir.path().toLocal8Bit());
@@ -17,6 +18,7 @@ TempDataFolder::TempDataFolder()
 TempDataFolder::~TempDataFolder() {
     QDir::setCurrent(m_previousCurrent);
     qputenv("ORVANE_DATA_DIR", m_previousAlias);
+    qputenv("XDG_DATA_HOME", m_previousDataHome);
 }
 
 void TempDataFolder::installShippedTables() const { store::prepareDataFolder(ORVANE_TEST_BUILT_DATA_DIR); }

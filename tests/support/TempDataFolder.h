@@ -18,4 +18,5 @@ private:
     QTemporaryDir m_dir;
     QString m_previousCurrent;
     QByteArray m_previousAlias;
+    QByteArray m_previousDataHome;
 };

@@ -30,6 +30,10 @@ double numberAt(const QJsonArray& array, int index, const char* what) {
     const QJsonValue value = array.at(index);
     if (!value.isDouble() || !std::isfinite(value.toDouble()))
         malformed(QObject::tr("a %1 lacks a number").arg(what));
+    // Every number of a report (sizes and places in millimetres, style numbers) is far below ten
+    // metres; a larger one is damage, and would overflow the text grid.
+    if (std::fabs(value.toDouble()) > 10000)
+        malformed(QObject::tr("a %1 lies off any page").arg(what));
     return value.toDouble();
 }
 

@@ -76,10 +76,11 @@ TEST_F(OutputTest, ADamagedReportFileIsRefusedWithAMessage) {
     };
     const QByteArray badStyle = edited(",\\d+,\"S1\"\\]", ",9,\"S1\"]");
     const QByteArray shortText = edited(",\\d+,\"S1\"\\]", ",1]");
+    const QByteArray farOffThePage = edited("\\[[\\d.]+,([\\d.]+),(\\d+),\"S1\"\\]", "[1e12,\\1,\\2,\"S1\"]");
     QByteArray badColour = good;
     badColour.replace("\"#0000ff\"", "\"blueish\"");
     const QByteArray cases[] = {"", "not a report", "[]", "{\"format\":\"orvane-report\"}",
-                                good.left(good.size() / 2), wrongVersion, badStyle, badColour, shortText};
+                                good.left(good.size() / 2), wrongVersion, badStyle, badColour, shortText, farOffThePage};
     for (const QByteArray& bytes : cases) {
         ASSERT_NE(bytes, good);
         try {
