@@ -1,7 +1,7 @@
 #include "FieldLink.h"
 
 #include "Application.h"
-#include "store/Conversion.h"
+#include "store/NumberText.h"
 #include "store/Error.h"
 #include "store/Table.h"
 #include <QWidget>

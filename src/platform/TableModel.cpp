@@ -1,7 +1,7 @@
 #include "TableModel.h"
 
 #include "Application.h"
-#include "store/Conversion.h"
+#include "store/NumberText.h"
 #include <QWidget>
 
 namespace platform {

@@ -1,6 +1,6 @@
 #include "Table.h"
 
-#include "Conversion.h"
+#include "NumberText.h"
 #include "Error.h"
 #include "Location.h"
 #include "Sqlite.h"

@@ -5,7 +5,7 @@
 #include "RedemptionDateSource.h"
 #include "RedemptionTable.h"
 #include "Series.h"
-#include "store/Conversion.h"
+#include "store/NumberText.h"
 #include "store/Error.h"
 #include "store/Table.h"
 

@@ -1,4 +1,4 @@
-#include "Conversion.h"
+#include "NumberText.h"
 
 #include "Error.h"
 #include <QLocale>

@@ -1,10 +1,10 @@
-#include "store/Conversion.h"
+#include "store/NumberText.h"
 #include "store/Error.h"
 #include <gtest/gtest.h>
 
 using namespace store;
 
-TEST(Conversion, TextToNumbers) {
+TEST(NumberText, TextToNumbers) {
     EXPECT_EQ(parseInteger("01"), 1);
     EXPECT_EQ(parseInteger(" 12 "), 12);
     EXPECT_EQ(parseInteger("-3"), -3);
@@ -14,7 +14,7 @@ TEST(Conversion, TextToNumbers) {
     EXPECT_DOUBLE_EQ(parseFloat("2.5"), 2.5);
 }
 
-TEST(Conversion, TextThatIsNoNumberIsRefused) {
+TEST(NumberText, TextThatIsNoNumberIsRefused) {
     struct Case {
         std::function<void()> convert;
         const char* message;
@@ -38,7 +38,7 @@ TEST(Conversion, TextThatIsNoNumberIsRefused) {
     }
 }
 
-TEST(Conversion, NumbersAsPlainText) {
+TEST(NumberText, NumbersAsPlainText) {
     EXPECT_EQ(plainNumberText(100), "100");
     EXPECT_EQ(plainNumberText(1234.5699), "1234.5699");
     EXPECT_EQ(plainNumberText(12.345), "12.345");
