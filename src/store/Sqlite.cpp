@@ -39,7 +39,6 @@ void Database::exec(const QString& sql) {
 
 qint64 Database::lastInsertRowid() const { return sqlite3_last_insert_rowid(m_db); }
 
-bool Database::readOnly() const { return sqlite3_db_readonly(m_db, "main") == 1; }
 
 bool Database::inTransaction() const { return sqlite3_get_autocommit(m_db) == 0; }
 

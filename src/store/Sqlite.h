@@ -21,7 +21,6 @@ public:
     const QString& path() const { return m_path; }
     void exec(const QString& sql);
     qint64 lastInsertRowid() const;
-    bool readOnly() const;
     bool inTransaction() const;
     // Changes whenever another connection commits to the same file.
     qint64 dataVersion();

@@ -480,8 +480,6 @@ void Table::edit() {
 void Table::post() {
     if (m_state != TableState::Edit && m_state != TableState::Insert)
         throw Error(NotEditing);
-    if (m_db->readOnly())
-        throw Error(QString("The table %1 is read-only; the change was not stored.").arg(nativePath(filePath())));
     const bool inserting = m_state == TableState::Insert;
     const qint64 editedRowid = inserting ? -1 : currentRowid();
     const bool anyChange = std::find(m_changed.begin(), m_changed.end(), true) != m_changed.end();

@@ -240,3 +240,4 @@ TEST_F(BondFileTest, PostingARecordAnotherProgramDeletedIsRefused) {
     EXPECT_NE(errorOf([&] { bonds.post(); }).find("another program has deleted it"), std::string::npos);
     EXPECT_EQ(bonds.state(), store::TableState::Edit);
 }
+
