@@ -251,8 +251,10 @@ void Table::ensureFresh() {
         emit dataChanged();
     } else if (!m_posKnown) {
         m_pos = positionOfRowid(m_currentRowid);
-        if (m_pos < 0 && !m_rowids.empty())
-            m_pos = 0;
+        if (m_pos < 0) { // gone meanwhile: the first record is current instead
+            m_pos = m_rowids.empty() ? -1 : 0;
+            m_currentLoaded = false;
+        }
         m_posKnown = true;
     }
 }
