@@ -42,12 +42,6 @@ qint64 Database::lastInsertRowid() const { return sqlite3_last_insert_rowid(m_db
 
 bool Database::inTransaction() const { return sqlite3_get_autocommit(m_db) == 0; }
 
-qint64 Database::dataVersion() {
-    Statement pragma(*this, "PRAGMA data_version");
-    pragma.step();
-    return pragma.columnInt(0);
-}
-
 void Database::fail(const QString& doing) const {
     const int code = sqlite3_extended_errcode(m_db);
     const QString where = native(m_path);

@@ -22,8 +22,6 @@ public:
     void exec(const QString& sql);
     qint64 lastInsertRowid() const;
     bool inTransaction() const;
-    // Changes whenever another connection commits to the same file.
-    qint64 dataVersion();
     [[noreturn]] void fail(const QString& doing) const; // raises the error for the last failure
 
 private:

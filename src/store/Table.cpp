@@ -207,10 +207,7 @@ void Table::reload(qint64 keepRowid) {
         while (rows.step())
             m_rowids.push_back(rows.columnInt(0));
     }
-    m_statements->dataVersion.reset();
-    m_statements->dataVersion.step();
-    m_dataVersion = m_statements->dataVersion.columnInt(0);
-    m_statements->dataVersion.reset();
+    m_dataVersion = dataVersion();
     m_loaded = true;
     m_masterDirty = false;
     m_currentLoaded = false;
@@ -234,13 +231,16 @@ qint64 Table::currentRowid() const {
     return m_pos >= 0 && size_t(m_pos) < m_rowids.size() ? m_rowids[size_t(m_pos)] : -1;
 }
 
-bool Table::changedElsewhere() {
+// Changes whenever another connection commits to the file.
+qint64 Table::dataVersion() {
     sqlite::Statement& version = m_statements->dataVersion;
     version.step();
-    const bool changed = version.columnInt(0) != m_dataVersion;
+    const qint64 value = version.columnInt(0);
     version.reset();
-    return changed;
+    return value;
 }
+
+bool Table::changedElsewhere() { return dataVersion() != m_dataVersion; }
 
 void Table::ensureFresh() {
     requireOpen();

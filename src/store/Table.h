@@ -148,6 +148,7 @@ private:
     void requireOurTable(const QString& path) const;
     void setState(TableState state);
     void ensureFresh(); // the order and the cursor's position up to date
+    qint64 dataVersion();
     bool changedElsewhere(); // another connection committed since the order was read
     qint64 currentRowid() const;
     void reload(qint64 keepRowid);
